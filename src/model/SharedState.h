@@ -1,0 +1,211 @@
+#pragma once
+// The one shared document state of the program. Every subsystem reads and
+// writes these values directly, by these names; the groups are the shared
+// types that the windows and the computations have in common. Control values
+// that files store or that the computations set (menu check marks, the
+// station and chine-count boxes, the Open dialog's rig and ballast boxes) are
+// kept here too, so the model works without a window; the windows show them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Variant.h"
+#include "platform/Services.h"
+
+namespace tarvel {
+
+constexpr int kBulkheads = 5;    // 0 stem .. 4 transom
+constexpr int kMaxChines = 30;   // chine lines 1..30 (0 unused)
+constexpr int kChinePoints = 13; // points 1..13, point 3b+1 on bulkhead b
+
+struct OffsetsTable {
+  Variant OffsetX[kBulkheads][kMaxChines + 1];
+  Variant OffsetY[kBulkheads][kMaxChines + 1];
+  Variant OffsetZ[kBulkheads][kMaxChines + 1];
+};
+
+struct ChinePointGrid {
+  // [chine 0..30][point 0..13][coordinate 0..3: 1 X, 2 Y, 3 Z]
+  Variant ChinePoints[kMaxChines + 1][kChinePoints + 1][4];
+};
+
+struct View3DPointSet {
+  double View3DPoints[kMaxChines + 1][kChinePoints + 1][4] = {};
+  double View3DMirror[kMaxChines + 1][kChinePoints + 1][4] = {};
+  Variant SpinStep;
+};
+
+struct ViewExtents {
+  Variant MaxX, MaxY, MaxZ;
+  float ViewMargin = 0.0f;
+  Variant MaxHalfBeam;
+};
+
+struct PointSelection {
+  int SelChine = 1;  // -1 none
+  int SelPoint = 1;  // a bulkhead 0..4 (Auto-Spline on) or a chine point 1..13
+};
+
+struct ZoomBox {
+  float ZoomLeft = 0, ZoomRight = 0, ZoomBottom = 0, ZoomTop = 0;  // ZoomRight 0: no zoom
+};
+
+struct HydroResults {
+  Variant WaterlineHeight = 0.0;  // 0: no waterline
+  float WaterlineLength = 0.0f;
+  Variant DisplacedVolume, WaterlineFwdZ, WaterlineAftZ;
+  float Displacement = 0.0f;
+  Variant CbX, CbY, CbZ, ClaY, ClaZ, LateralArea, PrismaticCoeff, ButtockAngle, DLRatio, SLRatio,
+      DisplacementSpeed, TargetDisplacement;
+  Variant WaterDensity = 8.3305;  // pounds per US gallon, fresh water
+  int ResultsIndex = -1;
+};
+
+struct HeelState {
+  Variant HeelAngle = 15.0;
+  Variant CgX, CgY, CgZ, HeelRaised, SavedWaterline;
+};
+
+struct PitchState {
+  Variant PitchAngle, AppliedPitch, PitchWarningShown;
+};
+
+struct RigSettings {
+  Variant MastLength, BoomHeight, MastStepPosition, LuffLength, HeadLength, HeadAngle, FootLength;
+  Variant MastStepHeight;
+  // The step choice and the rig switch are the Open dialog's option buttons
+  // and check box (OpenDialogControls::Option1, Option2, Rig).
+};
+
+struct BallastRecord {
+  Variant BallastWeight, BallastStation, BallastHeight, BallastReserved;
+};
+
+struct FigurePolyline {
+  double FigureX[101] = {};
+  double FigureY[101] = {};
+  Variant FigurePointCount;
+  int SelectedFigure = -1;
+  Variant FigureOffsetX, FigureOffsetY, FigureWeight;
+};
+
+struct DesignInfo {
+  std::string DesignerName, HullInfo, ContactInfo, DesignDate;
+};
+
+struct PlotterScale {
+  Variant PlotterScaleX, PlotterScaleY;
+};
+
+struct DocumentSettings {
+  std::string DesignFileName = "default.tvl";
+  Variant FramePositions[11];  // 0..7 used
+  Variant NestMeasureMode;
+};
+
+struct PatternOptions {
+  // The ten check boxes of the pattern dialog, 1 when ticked.
+  int Expansions = 0, HPGL = 0, DXF = 0, Text = 0, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
+      Deck = 0, Keel = 0;
+  std::string ExportPath;
+};
+
+// Index of each rig box in RigText, in the order the design file stores them.
+enum RigBox { kMastLength, kBoomHeight, kStepPosition, kLuffLength, kHeadLength, kHeadAngle, kFootLength };
+
+// Values of the main window's controls that the model reads and writes.
+struct MainWindowControls {
+  // Menu check marks and enabled states.
+  bool AutoSpline = true;
+  bool LockBulkheads = false;
+  bool EnterWaterline = false;
+  bool EnterHeelEnabled = false;
+  bool Freshwater = true;
+  bool Seawater = false;
+  bool Sections = false, Profile = false, Plan = false;
+  bool TrueView = true;
+  // Station boxes Text1(0..4), chine-count box Text3 and its spinner VScroll1.
+  std::string Text1[kBulkheads] = {"0", "28''", "58''", "96''", "140''"};
+  std::string Text3 = "4";
+  int VScroll1 = 4;
+  // Waterline slider and results list inside the main view.
+  bool HScroll1Visible = false;
+  int HScroll1Value = 10;
+  bool Combo1Visible = false;
+  std::vector<std::string> Combo1Items;
+  std::string Combo1Text = "Results";
+};
+
+// Values of the Open dialog's controls that the model reads and writes.
+struct OpenDialogControls {
+  std::string Text1 = "default.tvl";  // file name box
+  std::string RigText[7];              // see RigBox
+  bool Option1 = false;                // "Deck Step"
+  bool Option2 = true;                 // "Keel Step"
+  int Rig = 0;                         // "OK": 1 draws the rig
+  std::string Text11 = "0", Text12 = "0", Text13 = "0";  // ballast weight, station, height
+  std::string Label4, Label11;         // designer and hull information lines
+  std::string Caption = "Open";
+  bool Shape2Visible = false;          // highlight of the selected figure
+  std::string Text3 = "67\"";         // figure height
+  int VScroll2 = 67;
+  std::string Text8 = "165 #";        // figure weight
+  std::string Folder;                  // folder of the file list (Dir1)
+  std::string SelectedFile;            // selected name in File1, empty when none
+};
+
+// Hooks through which the model asks the windows to repaint. Without a
+// window, a main-window repaint runs the model part of the repaint cascade.
+struct RepaintHooks {
+  std::function<void()> MainWindow;  // the whole cascade
+  std::function<void()> MainView;    // the main drawing area only
+};
+
+struct SharedState : OffsetsTable,
+                     ChinePointGrid,
+                     View3DPointSet,
+                     ViewExtents,
+                     PointSelection,
+                     ZoomBox,
+                     HydroResults,
+                     HeelState,
+                     PitchState,
+                     RigSettings,
+                     BallastRecord,
+                     FigurePolyline,
+                     DesignInfo,
+                     PlotterScale,
+                     DocumentSettings,
+                     PatternOptions {
+  SharedState();
+  SharedState(const SharedState&) = default;
+  SharedState& operator=(const SharedState&) = default;
+
+  static constexpr double PiConst = 3.1415927;
+  Variant ChineCount;  // 2..30
+
+  MainWindowControls Form1;
+  OpenDialogControls Form4;
+
+  // Platform services; both default to in-memory ones for use without a window.
+  StatusBar& Status() const { return *status_; }
+  Dialogs& Dialog() const { return *dialogs_; }
+  void SetStatusBar(std::shared_ptr<StatusBar> bar) { status_ = std::move(bar); }
+  void SetDialogs(std::shared_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+  RepaintHooks Hooks;
+  void RepaintMainWindow();
+  void RepaintMainView();
+
+  int Chines() const { return static_cast<int>(ChineCount.Num()); }
+
+ private:
+  std::shared_ptr<StatusBar> status_;
+  std::shared_ptr<Dialogs> dialogs_;
+};
+
+// Sets the 90 offsets of the built-in sample hull (bulkheads 0..4, chines 1..6).
+void SetSampleHull(SharedState& s);
+
+}  // namespace tarvel

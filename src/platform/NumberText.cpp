@@ -1,0 +1,167 @@
+#include "platform/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace tarvel {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the number prefix of text starting at i (after blanks), 0 if none.
+size_t numberPrefix(std::string_view text, size_t i, bool* hasDigits) {
+  size_t start = i;
+  size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && isDigit(text[i])) { ++i; ++digits; }
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && isDigit(text[i])) { ++i; ++digits; }
+  }
+  *hasDigits = digits > 0;
+  if (!*hasDigits) return 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < n && isDigit(text[j])) { ++j; ++expDigits; }
+    if (expDigits > 0) i = j;
+  }
+  return i - start;
+}
+
+size_t skipBlanks(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  return i;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  size_t i = skipBlanks(text);
+  bool hasDigits = false;
+  size_t len = numberPrefix(text, i, &hasDigits);
+  if (len == 0) return 0.0;
+  std::string buf(text.substr(i, len));
+  double v = std::strtod(buf.c_str(), nullptr);
+  if (!std::isfinite(v)) return 0.0;
+  return v == 0.0 ? 0.0 : v;  // no negative zero
+}
+
+bool IsNumeric(std::string_view text) {
+  bool hasDigits = false;
+  return numberPrefix(text, skipBlanks(text), &hasDigits) > 0;
+}
+
+std::string PlainNumber(double value) {
+  if (!std::isfinite(value) || value == 0.0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  std::string s(buf);
+  size_t e = s.find('e');
+  if (e == std::string::npos) return s;
+  // "1.5e-07" -> "1.5E-07": the exponent keeps at least two digits.
+  std::string mant = s.substr(0, e);
+  char sign = s[e + 1];
+  std::string digits = s.substr(e + 2);
+  while (digits.size() > 2 && digits[0] == '0') digits.erase(0, 1);
+  return mant + "E" + sign + digits;
+}
+
+namespace {
+
+// The decimal digits of |value| rounded half away from zero to `decimals`
+// places, decided on the value's 15-significant-digit decimal text.
+// Returns integer and fraction digit strings.
+void roundedDigits(double value, int decimals, std::string* intPart, std::string* fracPart) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  // buf: d.dddddddddddddde[+-]XX
+  std::string s(buf);
+  size_t e = s.find('e');
+  int exp = std::atoi(s.c_str() + e + 1);
+  std::string mant = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits
+  // Position of the decimal point within mant: after (exp + 1) digits.
+  int pointPos = exp + 1;
+  std::string digits;
+  if (pointPos <= 0) {
+    digits = std::string(-pointPos, '0') + mant;
+    pointPos = 0;
+  } else {
+    digits = mant;
+    if (static_cast<int>(digits.size()) < pointPos) digits.append(pointPos - digits.size(), '0');
+  }
+  // digits with the point after pointPos digits; keep pointPos + decimals digits.
+  int keep = pointPos + decimals;
+  if (static_cast<int>(digits.size()) < keep + 1) digits.append(keep + 1 - digits.size(), '0');
+  bool roundUp = digits[keep] >= '5';
+  std::string kept = digits.substr(0, keep);
+  if (roundUp) {
+    int i = keep - 1;
+    while (i >= 0) {
+      if (kept[i] == '9') { kept[i] = '0'; --i; }
+      else { ++kept[i]; break; }
+    }
+    if (i < 0) { kept.insert(kept.begin(), '1'); ++pointPos; }
+  }
+  *intPart = kept.substr(0, pointPos);
+  *fracPart = kept.substr(pointPos);
+  size_t nz = intPart->find_first_not_of('0');
+  *intPart = nz == std::string::npos ? "" : intPart->substr(nz);
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+  if (!std::isfinite(value)) value = 0.0;
+  // Split the pattern into literal prefix, number part and literal suffix.
+  size_t first = pattern.find_first_of("0#");
+  if (first == std::string_view::npos) return std::string(pattern);
+  size_t last = first;
+  size_t point = std::string_view::npos;
+  for (size_t i = first; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (c == '0' || c == '#') last = i;
+    else if (c == '.' && point == std::string_view::npos) point = i;
+    else break;
+  }
+  std::string_view prefix = pattern.substr(0, first);
+  std::string_view suffix = pattern.substr(last + 1);
+  if (point != std::string_view::npos && point > last) {
+    // "0." with no decimal placeholders: the point is part of the number.
+    suffix = pattern.substr(point + 1);
+  }
+  std::string_view intPat = pattern.substr(first, (point == std::string_view::npos || point > last ? last + 1 : point) - first);
+  std::string_view fracPat = point == std::string_view::npos ? std::string_view{}
+                            : (point > last ? std::string_view{} : pattern.substr(point + 1, last - point));
+  int decimals = static_cast<int>(fracPat.size());
+  std::string ip, fp;
+  roundedDigits(value, decimals, &ip, &fp);
+  int minInt = 0;
+  for (char c : intPat) if (c == '0') ++minInt;
+  if (static_cast<int>(ip.size()) < minInt) ip.insert(0, minInt - ip.size(), '0');
+  // Optional trailing decimals ('#') are dropped when zero.
+  int required = 0;
+  for (size_t i = 0; i < fracPat.size(); ++i) if (fracPat[i] == '0') required = static_cast<int>(i) + 1;
+  while (static_cast<int>(fp.size()) > required && fp.back() == '0') fp.pop_back();
+  bool nonZero = ip.find_first_not_of('0') != std::string::npos || fp.find_first_not_of('0') != std::string::npos;
+  std::string out(prefix);
+  if (value < 0 && nonZero) out += '-';
+  out += ip;
+  if (point != std::string_view::npos) out += '.';
+  out += fp;
+  out += suffix;
+  return out;
+}
+
+double RoundDecimals(double value, int decimals) {
+  std::string pattern = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+  return Val(FormatNumber(value, pattern));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "platform/NumberText.h"
+
+namespace tarvel {
+namespace {
+
+TEST(NumberTextTest, ValReadsTheNumberPrefix) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"12.5", 12.5},   {"  58''", 58},    {"140''", 140},  {"abc", 0},       {"", 0},
+      {"-3.25x", -3.25}, {".5", 0.5},      {"5-4+", 5},     {"1.5E-07", 1.5e-7}, {"2e3", 2000},
+      {"7E", 7},        {"7E+", 7},        {"+4", 4},       {"12 in.", 12},   {"-", 0},
+      {"\t9", 9},       {"1.2.3", 1.2},    {"-0", 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(NumberTextTest, PlainNumberHasNoTrailingZerosOrPoint) {
+  struct Case { double value; const char* text; };
+  const Case cases[] = {
+      {5.5, "5.5"},       {140, "140"},        {0, "0"},          {-0.0, "0"},   {-2.25, "-2.25"},
+      {0.1 + 0.2, "0.3"}, {1.5e-7, "1.5E-07"}, {0.0001, "0.0001"}, {1e20, "1E+20"},
+      {4.9375, "4.9375"}, {123456789012345, "123456789012345"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainNumber(c.value), c.text) << c.value;
+}
+
+TEST(NumberTextTest, PatternsRoundHalvesAwayFromZeroOnTheDecimalValue) {
+  struct Case { double value; const char* pattern; const char* text; };
+  const Case cases[] = {
+      {3.25 * 25.4, "0.0", "82.6"}, {0.125, "0.00", "0.13"},   {-0.125, "0.00", "-0.13"},
+      {47.28, "0.00", "47.28"},     {140, "0.000", "140.000"}, {1.3, "0.##", "1.3"},
+      {0.754, "0.##", "0.75"},      {38, "0.##", "38."},       {0, "0.00", "0.00"},
+      {-0.001, "0.00", "0.00"},     {2.5, "0", "3"},           {-2.5, "0", "-3"},
+      {9.995, "0.00", "10.00"},     {12.3, "0.00 ft3", "12.30 ft3"}, {0.05, "0.0", "0.1"},
+      {1.005, "0.00", "1.01"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+}  // namespace
+}  // namespace tarvel

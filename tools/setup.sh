@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and either starts the program or runs
+# every test.   tools/setup.sh run | test
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mode="${1:-run}"
+
+packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev)
+[ "$mode" = test ] && packages+=(view3dscene)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build="$here/build"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+case "$mode" in
+  test)
+    cd "$build"
+    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --output-on-failure -j"$(nproc)"
+    ;;
+  run)
+    # The program works in the current directory; run it in the user's own
+    # Tarvel folder and put the shipped files there without overwriting any.
+    work="${TARVEL_HOME:-$HOME/Tarvel}"
+    mkdir -p "$work"
+    for f in "$here"/share/*; do
+      [ -e "$f" ] || continue
+      [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
+    done
+    cd "$work"
+    exec "$build/tarvel"
+    ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

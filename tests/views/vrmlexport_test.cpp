@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <string>
+
+#include "model/SharedState.h"
+#include "platform/Files.h"
+#include "support/TestPaths.h"
+#include "views/VrmlExport.h"
+
+namespace tarvel {
+namespace {
+
+// A small hull of two chine lines whose points are simple functions of
+// their numbers, with the repaint left out so the points stay as set.
+SharedState TwoChineHull() {
+  SharedState s;
+  s.Hooks.MainWindow = [] {};
+  s.ChineCount = 2;
+  s.MaxY = 20.0;
+  for (int c = 1; c <= 2; ++c)
+    for (int p = 1; p <= kChinePoints; ++p) {
+      s.ChinePoints[c][p][1] = c == 1 ? 0.0 : 2.0 * p + 0.5;  // keel on the centre line
+      s.ChinePoints[c][p][2] = 4.0 * c + 0.25 * p;
+      s.ChinePoints[c][p][3] = 10.0 * (p - 1);
+    }
+  s.ChinePoints[2][5][2] = "12.50";  // a drag leaves values as text
+  return s;
+}
+
+TEST(VrmlExportTest, FileNameReplacesOnlyTheExtensionOfTheFilesOwnName) {
+  struct Case { const char* design; const char* model; };
+  const Case cases[] = {
+      {"boat.tvl", "boat.wrl"},
+      {"  boat.tvl", "boat.wrl"},
+      {"/home/u/my.boats/boat.tvl", "/home/u/my.boats/boat.wrl"},
+      {"/home/u/my.boats/boat", "/home/u/my.boats/boat.wrl"},
+      {"boat", "boat.wrl"},
+      {"dory.v2.tvl", "dory.v2.wrl"},
+      {"c:\\hulls.old\\skiff.tvl", "c:\\hulls.old\\skiff.wrl"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VrmlFileName(c.design), c.model) << c.design;
+}
+
+TEST(VrmlExportTest, TwoChineHullMatchesTheGoldenFileByteForByte) {
+  SharedState s = TwoChineHull();
+  s.DesignFileName = "two.tvl";
+  ASSERT_TRUE(VrmlExport(s));
+  auto written = ReadFileBytes("two.wrl");
+  auto golden = ReadFileBytes(FixturePath("two_chines.wrl"));
+  ASSERT_TRUE(written && golden);
+  EXPECT_EQ(*written, *golden);
+  EXPECT_EQ(ReadFileBytes("default.wrl"), written);
+}
+
+TEST(VrmlExportTest, LineCountsFollowTheChineCount) {
+  for (int n : {2, 4, 30}) {
+    SharedState s;
+    s.ChineCount = n;
+    auto lines = VrmlLines(s);
+    EXPECT_EQ(static_cast<int>(lines.size()), 55 + 26 * n + 116 * (n - 1) + 72) << n;
+  }
+}
+
+TEST(VrmlExportTest, AFailedWriteLeavesTheOldDefaultCopyAlone) {
+  ASSERT_TRUE(ReplaceFile("default.wrl", "old\r\n"));
+  SharedState s = TwoChineHull();
+  s.DesignFileName = "no-such-folder/boat.tvl";
+  EXPECT_FALSE(VrmlExport(s));
+  EXPECT_EQ(ReadFileBytes("default.wrl"), std::optional<std::string>("old\r\n"));
+}
+
+TEST(VrmlExportTest, ExportingTwiceReplacesBothFiles) {
+  SharedState s = TwoChineHull();
+  s.DesignFileName = "boat.tvl";
+  ASSERT_TRUE(VrmlExport(s));
+  s.MaxY = 40.0;
+  ASSERT_TRUE(VrmlExport(s));
+  auto lines = ReadLines("boat.wrl");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ((*lines)[2], "   position 1.52 1.02 2.74");
+  EXPECT_EQ(ReadFileBytes("default.wrl"), ReadFileBytes("boat.wrl"));
+}
+
+// A VRML 1.0 reader of another make must accept the exported file whole.
+TEST(VrmlExportTest, AThirdPartyReaderAcceptsTheExport) {
+  QString reader = QStandardPaths::findExecutable("tovrmlx3d");
+  if (reader.isEmpty()) {
+    if (std::getenv("TARVEL_NO_VRML_READER")) GTEST_SKIP() << "tovrmlx3d not installed";
+    FAIL() << "tovrmlx3d (package view3dscene) is not installed";
+  }
+  SharedState s = TwoChineHull();
+  s.DesignFileName = "boat.tvl";
+  ASSERT_TRUE(VrmlExport(s));
+  QProcess run;
+  run.start(reader, {"boat.wrl"});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  const QString out = QString::fromUtf8(run.readAllStandardOutput());
+  const QString err = QString::fromUtf8(run.readAllStandardError());
+  EXPECT_EQ(run.exitCode(), 0);
+  // The reader reports a syntax error as a warning and keeps what it read
+  // before it, so a clean run has nothing on its error stream.
+  EXPECT_TRUE(err.trimmed().isEmpty()) << err.toStdString();
+  EXPECT_EQ(out.count("IndexedFaceSet"), 9);
+  EXPECT_EQ(out.count("Material"), 9);
+  EXPECT_TRUE(out.contains("PerspectiveCamera"));
+  // All 26 points and the last face of the deck survived the reading.
+  EXPECT_TRUE(out.contains("-1,\n")) << out.toStdString();
+  EXPECT_EQ(out.count("-1"), 116 + 72);
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -4,6 +4,7 @@
 // paintEvent only shows the image. Mouse events arrive in the user scale in
 // force.
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <functional>
@@ -24,10 +25,14 @@ class DrawingArea : public QWidget, public DrawingSurface {
   explicit DrawingArea(QWidget* parent = nullptr);
 
   void SetScale(double left, double top, double right, double bottom) override;
-  const UserScale& Scale() const override { return scale_; }
+  const UserScale& Scale() const override {
+    syncSize();
+    return scale_;
+  }
   void Clear() override;
   void SetForeColor(Rgb c) override { fore_ = c; }
   Rgb ForeColor() const override { return fore_; }
+  // Also erases the area to the new colour.
   void SetBackColor(Rgb c) override;
   Rgb BackColor() const override { return back_; }
   void SetDrawWidth(int px) override { width_ = px < 1 ? 1 : px; }
@@ -53,7 +58,11 @@ class DrawingArea : public QWidget, public DrawingSurface {
   int HeightPx() const override { return height(); }
   void Refresh() override { update(); }
 
-  const QImage& Image() const { return image_; }
+  // What has been drawn; it always has the area's size.
+  const QImage& Image() const {
+    syncSize();
+    return image_;
+  }
 
   // Event hooks, set by the window that owns the area.
   std::function<void(const MouseEvent&)> onMouseDown, onMouseMove, onMouseUp, onDblClick;
@@ -71,8 +80,15 @@ class DrawingArea : public QWidget, public DrawingSurface {
   void mouseDoubleClickEvent(QMouseEvent*) override;
 
  private:
-  UserScale scale_;
-  QImage image_;
+  // A hidden widget gets no resize events, so the image and the scale's
+  // pixel size follow the widget's size lazily.
+  void syncSize() const;
+  bool beginPaint(QPainter& p, Rgb colour, bool fill);
+  MouseEvent toMouseEvent(const QMouseEvent* e, int button) const;
+
+  mutable UserScale scale_;
+  mutable QImage image_;
+  bool doubleClicked_ = false;
   Rgb fore_{0, 0, 0}, back_{255, 255, 255};
   int width_ = 1;
   DrawMode mode_ = DrawMode::Copy;

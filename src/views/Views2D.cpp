@@ -1,0 +1,109 @@
+#include "views/Views2D.h"
+
+#include "platform/NumberText.h"
+#include "views/ViewScale.h"
+
+namespace tarvel {
+namespace {
+
+Rgb DarkBlue() { return StandardColour(1); }
+Rgb LightGrey() { return StandardColour(7); }
+Rgb DarkGrey() { return StandardColour(8); }
+Rgb Red() { return StandardColour(12); }
+
+double ChineCoord(const SharedState& s, int c, int j, int coord) { return s.ChinePoints[c][j][coord]; }
+
+void MarkBox(DrawingSurface& area, double x, double y, double h, Rgb colour) {
+  area.Box(x + h, y + h, x - h, y - h, colour);
+}
+
+void DrawChineLines(const SharedState& s, DrawingSurface& area, ViewPlane p) {
+  const int n = UsedChines(s);
+  for (int c = 1; c <= n; ++c)
+    for (int j = 1; j <= kChinePoints - 1; ++j) {
+      const double x = ChineCoord(s, c, j, p.across), y = ChineCoord(s, c, j, p.up);
+      area.Line(x, y, ChineCoord(s, c, j + 1, p.across), ChineCoord(s, c, j + 1, p.up), LightGrey());
+      area.Dot(x, y, Red());
+    }
+}
+
+void DrawBulkheadOutline(const SharedState& s, DrawingSurface& area, ViewPlane p, int b, Rgb colour) {
+  const int n = UsedChines(s);
+  for (int c = 1; c <= n - 1; ++c)
+    area.Line(OffsetCoord(s, b, c, p.across), OffsetCoord(s, b, c, p.up), OffsetCoord(s, b, c + 1, p.across),
+              OffsetCoord(s, b, c + 1, p.up), colour);
+}
+
+void DrawBulkheadOutlines(const SharedState& s, DrawingSurface& area, ViewPlane p) {
+  for (int b = 0; b < kBulkheads; ++b) DrawBulkheadOutline(s, area, p, b, DarkBlue());
+}
+
+}  // namespace
+
+ViewPlane PlaneOf(ShownView view) {
+  switch (view) {
+    case ShownView::Sections: return {1, 2};
+    case ShownView::Plan: return {3, 1};
+    default: return {3, 2};
+  }
+}
+
+double OffsetCoord(const SharedState& s, int b, int c, int coord) {
+  switch (coord) {
+    case 1: return s.OffsetX[b][c];
+    case 2: return s.OffsetY[b][c];
+    default: return s.OffsetZ[b][c];
+  }
+}
+
+void DrawSelectionMarks(const SharedState& s, DrawingSurface& area, ViewPlane p) {
+  const double h = s.ViewMargin * 0.25;
+  const int n = UsedChines(s);
+  const int sc = s.SelChine, sp = s.SelPoint;
+  if (s.Form1.AutoSpline) {
+    if (sp < 0 || sp >= kBulkheads) return;
+    for (int c = 1; c <= n - 1; ++c) {
+      area.Line(OffsetCoord(s, sp, c, p.across), OffsetCoord(s, sp, c, p.up), OffsetCoord(s, sp, c + 1, p.across),
+                OffsetCoord(s, sp, c + 1, p.up), Red());
+      MarkBox(area, OffsetCoord(s, sp, c, p.across), OffsetCoord(s, sp, c, p.up), h, DarkGrey());
+    }
+    if (n >= 1) MarkBox(area, OffsetCoord(s, sp, n, p.across), OffsetCoord(s, sp, n, p.up), h, DarkGrey());
+    if (sc >= 1 && sc <= kMaxChines)
+      MarkBox(area, OffsetCoord(s, sp, sc, p.across), OffsetCoord(s, sp, sc, p.up), h, Red());
+  } else {
+    if (sc < 1 || sc > kMaxChines || sp < 1 || sp > kChinePoints) return;
+    MarkBox(area, ChineCoord(s, sc, sp, p.across), ChineCoord(s, sc, sp, p.up), h, DarkGrey());
+  }
+}
+
+void DrawProfile(const SharedState& s, DrawingSurface& area) {
+  const ViewPlane p = PlaneOf(ShownView::Profile);
+  DrawChineLines(s, area, p);
+  DrawBulkheadOutlines(s, area, p);
+  DrawSelectionMarks(s, area, p);
+}
+
+void DrawSections(const SharedState& s, DrawingSurface& area) {
+  const ViewPlane p = PlaneOf(ShownView::Sections);
+  DrawChineLines(s, area, p);
+  const int n = UsedChines(s);
+  for (int b = 0; b < kBulkheads; ++b) {
+    DrawBulkheadOutline(s, area, p, b, DarkBlue());
+    if (n < 1) continue;
+    area.Dot(s.OffsetX[b][n], s.OffsetY[b][n], Red());
+    // A positive number's plain form has a blank where a sign would stand.
+    area.Text(" " + PlainNumber(b));
+  }
+  DrawSelectionMarks(s, area, p);
+  area.Line(0, 0, 0, 200, LightGrey());
+}
+
+void DrawPlan(const SharedState& s, DrawingSurface& area) {
+  const ViewPlane p = PlaneOf(ShownView::Plan);
+  DrawChineLines(s, area, p);
+  DrawBulkheadOutlines(s, area, p);
+  DrawSelectionMarks(s, area, p);
+  area.Line(0, 0, 300, 0, LightGrey());
+}
+
+}  // namespace tarvel

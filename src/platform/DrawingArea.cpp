@@ -24,40 +24,59 @@ bool near(double v) { return std::isfinite(v) && std::fabs(v) <= kFarPx; }
 
 int toPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-// Clips the segment to the rectangle (Liang-Barsky); false when nothing of
-// it is inside.
+// Clips the segment to the rectangle (Cohen-Sutherland); false when nothing
+// of it is inside. Each cut point is put on the edge itself, so an end a
+// long way off loses no precision at the visible end.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
                  double bottom) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
+  enum { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+  auto code = [&](double x, double y) {
+    int c = 0;
+    if (x < left) c |= kLeft;
+    else if (x > right) c |= kRight;
+    if (y < top) c |= kTop;
+    else if (y > bottom) c |= kBottom;
+    return c;
+  };
+  int c1 = code(x1, y1), c2 = code(x2, y2);
+  for (int guard = 0; guard < 8; ++guard) {
+    if (!(c1 | c2)) return true;
+    if (c1 & c2) return false;
+    const int out = c1 ? c1 : c2;
+    double x, y;
+    if (out & kLeft) {
+      x = left;
+      y = y1 + (y2 - y1) * ((left - x1) / (x2 - x1));
+    } else if (out & kRight) {
+      x = right;
+      y = y1 + (y2 - y1) * ((right - x1) / (x2 - x1));
+    } else if (out & kTop) {
+      y = top;
+      x = x1 + (x2 - x1) * ((top - y1) / (y2 - y1));
     } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
+      y = bottom;
+      x = x1 + (x2 - x1) * ((bottom - y1) / (y2 - y1));
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    if (out == c1) {
+      x1 = x;
+      y1 = y;
+      c1 = code(x1, y1);
+    } else {
+      x2 = x;
+      y2 = y;
+      c2 = code(x2, y2);
     }
   }
-  const double sx = x1, sy = y1;
-  x1 = sx + t0 * dx;
-  y1 = sy + t0 * dy;
-  x2 = sx + t1 * dx;
-  y2 = sy + t1 * dy;
-  return true;
+  return !(c1 | c2);
 }
 
 QFont areaFont() {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(8.25);
   font.setStyleHint(QFont::SansSerif);
+  // Text in the foreground colour only, so XOR text erases cleanly.
+  font.setStyleStrategy(QFont::NoAntialias);
   if (!QFontInfo(font).exactMatch()) {
     font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
   }

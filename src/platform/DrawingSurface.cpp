@@ -46,12 +46,14 @@ double UserScale::ToDeviceY(double y) const { return (y - top_) * FactorY(); }
 
 double UserScale::ToUserX(double px) const {
   double f = FactorX();
-  return f == 0 ? left_ : left_ + px / f;
+  if (f == 0) return std::isfinite(left_) ? left_ : 0;
+  return left_ + px / f;
 }
 
 double UserScale::ToUserY(double py) const {
   double f = FactorY();
-  return f == 0 ? top_ : top_ + py / f;
+  if (f == 0) return std::isfinite(top_) ? top_ : 0;
+  return top_ + py / f;
 }
 
 bool UserScale::Usable() const { return FactorX() != 0 && FactorY() != 0; }

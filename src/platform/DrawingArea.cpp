@@ -228,6 +228,31 @@ void DrawingArea::Circle(double x, double y, double r, Rgb c) {
   p.drawEllipse(centre, radius, radius);
 }
 
+void DrawingArea::Arc(double x, double y, double r, double startAngle, double endAngle, Rgb c) {
+  penX_ = x;
+  penY_ = y;
+  QPainter p;
+  if (!beginPaint(p, c, false)) return;
+  const double fx = std::fabs(scale_.FactorX()), fy = std::fabs(scale_.FactorY());
+  const double rp = std::fabs(r) * fx;
+  if (!near(scale_.ToDeviceX(x)) || !near(scale_.ToDeviceY(y)) || !near(rp)) return;
+  if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
+  constexpr double kTwoPi = 6.283185307179586;
+  double sweep = std::fmod(endAngle - startAngle, kTwoPi);
+  if (sweep < 0) sweep += kTwoPi;
+  // Round on screen: the vertical radius in user units follows the pixels.
+  const double ry = std::fabs(r) * fx / fy;
+  const int steps = std::clamp(static_cast<int>(rp * sweep / 2) + 1, 2, 720);
+  QPolygon points;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = startAngle + sweep * i / steps;
+    const QPoint q(toPixel(scale_.ToDeviceX(x + std::fabs(r) * std::cos(t))),
+                   toPixel(scale_.ToDeviceY(y + ry * std::sin(t))));
+    if (points.isEmpty() || points.back() != q) points << q;
+  }
+  p.drawPolyline(points);
+}
+
 void DrawingArea::Text(const std::string& text) {
   QPainter p;
   const double startX = penX_, startY = penY_;

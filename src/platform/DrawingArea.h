@@ -48,6 +48,7 @@ class DrawingArea : public QWidget, public DrawingSurface {
   void LineTo(double x, double y, Rgb c) override { Line(penX_, penY_, x, y, c); }
   void Box(double x1, double y1, double x2, double y2, Rgb c) override;
   void Circle(double x, double y, double r, Rgb c) override;
+  void Arc(double x, double y, double r, double startAngle, double endAngle, Rgb c) override;
   void Text(const std::string& text) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;

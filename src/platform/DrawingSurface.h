@@ -73,6 +73,9 @@ class DrawingSurface {
   virtual void Box(double x1, double y1, double x2, double y2, Rgb colour) = 0;
   // A circle whose radius is measured along the horizontal axis; round on screen.
   virtual void Circle(double x, double y, double radius, Rgb colour) = 0;
+  // Part of such a circle, from one angle to the other counter-clockwise
+  // (radians from the +x direction, in user space); the pen moves to the centre.
+  virtual void Arc(double x, double y, double radius, double startAngle, double endAngle, Rgb colour) = 0;
   // Text in the foreground colour with its top-left corner at the pen;
   // the pen moves to the end of the text on the same baseline row.
   virtual void Text(const std::string& text) = 0;

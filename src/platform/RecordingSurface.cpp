@@ -87,6 +87,19 @@ void RecordingSurface::Circle(double x, double y, double r, Rgb c) {
   penY_ = y;
 }
 
+void RecordingSurface::Arc(double x, double y, double r, double startAngle, double endAngle, Rgb c) {
+  Primitive p = primitive(Primitive::Kind::Arc);
+  p.x1 = x;
+  p.y1 = y;
+  p.x2 = r;
+  p.a1 = startAngle;
+  p.a2 = endAngle;
+  p.colour = c;
+  add(p);
+  penX_ = x;
+  penY_ = y;
+}
+
 void RecordingSurface::Text(const std::string& text) {
   Primitive p = primitive(Primitive::Kind::Text);
   p.x1 = penX_;

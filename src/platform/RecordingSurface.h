@@ -9,9 +9,10 @@
 namespace tarvel {
 
 struct Primitive {
-  enum class Kind { Clear, Scale, Dot, Line, Box, Circle, Text };
+  enum class Kind { Clear, Scale, Dot, Line, Box, Circle, Text, Arc };
   Kind kind;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Scale: left, top, right, bottom; Circle: x1, y1, radius x2
+  double a1 = 0, a2 = 0;                  // Arc (as Circle): start and end angle
   Rgb colour{0, 0, 0};
   int width = 1;
   DrawMode mode = DrawMode::Copy;
@@ -42,6 +43,7 @@ class RecordingSurface : public DrawingSurface {
   void LineTo(double x, double y, Rgb c) override { Line(penX_, penY_, x, y, c); }
   void Box(double x1, double y1, double x2, double y2, Rgb c) override;
   void Circle(double x, double y, double r, Rgb c) override;
+  void Arc(double x, double y, double r, double startAngle, double endAngle, Rgb c) override;
   void Text(const std::string& text) override;
   double TextWidth(const std::string& text) const override;
   double TextHeight(const std::string& text) const override;

@@ -194,6 +194,21 @@ TEST(DrawingArea, CircleIsRoundInANonSquareScale) {
   EXPECT_DOUBLE_EQ(a.PenY(), 5);
 }
 
+TEST(DrawingArea, QuarterArcRunsCounterClockwiseFromTheRight) {
+  DrawingArea a;
+  a.resize(200, 100);
+  a.SetScale(0, 10, 100, 0);
+  a.Clear();
+  a.Arc(50, 5, 10, 0, 1.57075, kBlack);  // centre pixel (100, 50), radius 20 px
+  Extent e = inked(a);
+  EXPECT_NEAR(e.left, 100, 1);
+  EXPECT_NEAR(e.right, 120, 1);
+  EXPECT_NEAR(e.top, 30, 1);
+  EXPECT_NEAR(e.bottom, 50, 1);
+  EXPECT_EQ(at(a, 80, 50), kWhite);  // nothing on the left half
+  EXPECT_DOUBLE_EQ(a.PenX(), 50);
+}
+
 TEST(DrawingArea, TextTopLeftLandsAtThePen) {
   DrawingArea a;
   pixelScale(a, 200, 100);

@@ -1,2 +1,60 @@
+// The model half of a main-window repaint at the largest chine count: it runs
+// at every mouse move of a point drag, so it has to stay far below a
+// millisecond.
 #include <benchmark/benchmark.h>
+
+#include "model/ChinePoints.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+using tarvel::SharedState;
+
+// Thirty chine lines, each a little wider, higher and shorter than the one
+// below, on increasing stations; values with decimals, as drags leave them.
+void MakeThirtyChines(SharedState& s) {
+  const double stations[tarvel::kBulkheads] = {0, 28, 58, 96, 140};
+  const double breadth[tarvel::kBulkheads] = {0.75, 10.25, 20.75, 23, 15};
+  for (int c = 1; c <= tarvel::kMaxChines; ++c)
+    for (int b = 0; b < tarvel::kBulkheads; ++b) {
+      s.OffsetX[b][c] = breadth[b] * (1 + c * 0.037);
+      s.OffsetY[b][c] = 1.3 + c * 1.41 - b * 0.17;
+      s.OffsetZ[b][c] = stations[b] + (b == 0 ? c * 0.33 : -c * 0.07 * b);
+    }
+  s.ChineCount = tarvel::kMaxChines;
+}
+
+void BM_RunModelRepaint(benchmark::State& state) {
+  SharedState s;
+  MakeThirtyChines(s);
+  for (auto _ : state) {
+    tarvel::RunModelRepaint(s);
+    benchmark::DoNotOptimize(s.ChinePoints[tarvel::kMaxChines][13][1]);
+  }
+}
+BENCHMARK(BM_RunModelRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same with every offset held as two-decimal text, as an edit stores it.
+void BM_RunModelRepaintFromTexts(benchmark::State& state) {
+  SharedState s;
+  MakeThirtyChines(s);
+  SharedState texts = s;
+  for (int c = 1; c <= tarvel::kMaxChines; ++c)
+    for (int b = 0; b < tarvel::kBulkheads; ++b) {
+      texts.OffsetX[b][c] = tarvel::Variant(tarvel::FormatNumber(s.OffsetX[b][c].Num(), "0.00"));
+      texts.OffsetY[b][c] = tarvel::Variant(tarvel::FormatNumber(s.OffsetY[b][c].Num(), "0.00"));
+      texts.OffsetZ[b][c] = tarvel::Variant(tarvel::FormatNumber(s.OffsetZ[b][c].Num(), "0.00"));
+    }
+  for (auto _ : state) {
+    state.PauseTiming();
+    s = texts;
+    state.ResumeTiming();
+    tarvel::RunModelRepaint(s);
+    benchmark::DoNotOptimize(s.ChinePoints[tarvel::kMaxChines][13][1]);
+  }
+}
+BENCHMARK(BM_RunModelRepaintFromTexts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -37,6 +39,41 @@ TEST(NumberTextTest, PatternsRoundHalvesAwayFromZeroOnTheDecimalValue) {
       {1.005, "0.00", "1.01"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+}  // namespace
+}  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+TEST(NumberTextTest, IsNumericMatchesWhatValReads) {
+  struct Case { const char* text; bool numeric; };
+  const Case cases[] = {
+      {"12", true},  {"  58''", true}, {"-.5", true}, {"1E-05", true}, {"", false},
+      {"abc", false}, {"-", false},     {".", false},  {"E5", false},  {"  ", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+}
+
+TEST(NumberTextTest, ExtremeValuesStayFinite) {
+  EXPECT_EQ(Val("1E999"), 0);
+  EXPECT_EQ(Val("-1E999"), 0);
+  EXPECT_DOUBLE_EQ(Val("1E-300"), 1e-300);
+  EXPECT_EQ(PlainNumber(-1.5e-7), "-1.5E-07");
+  EXPECT_EQ(PlainNumber(1e15), "1E+15");
+  EXPECT_EQ(PlainNumber(1e-100), "1E-100");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.00"), "0.00");
+  EXPECT_EQ(FormatNumber(1e20, "0"), "100000000000000000000");
+  EXPECT_EQ(FormatNumber(1e-20, "0.00"), "0.00");
+}
+
+TEST(NumberTextTest, RoundDecimalsRoundsLikeThePatterns) {
+  EXPECT_DOUBLE_EQ(RoundDecimals(82.55, 1), 82.6);
+  EXPECT_DOUBLE_EQ(RoundDecimals(-2.675, 2), -2.68);
+  EXPECT_DOUBLE_EQ(RoundDecimals(12.3456, 2), 12.35);
+  EXPECT_DOUBLE_EQ(RoundDecimals(2.5, 0), 3);
+  EXPECT_DOUBLE_EQ(RoundDecimals(1e-9, 2), 0);
 }
 
 }  // namespace

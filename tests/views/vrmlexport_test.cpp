@@ -65,6 +65,23 @@ TEST(VrmlExportTest, LineCountsFollowTheChineCount) {
   }
 }
 
+// The sample hull as the program starts on it (4 chine lines), through the
+// real repaint that fits the chine points.
+TEST(VrmlExportTest, SampleHullMatchesTheGoldenFileByteForByte) {
+  SharedState s;
+  ASSERT_TRUE(VrmlExport(s));
+  auto written = ReadFileBytes("default.wrl");
+  auto golden = ReadFileBytes(FixturePath("sample_hull.wrl"));
+  ASSERT_TRUE(written && golden);
+  EXPECT_EQ(*written, *golden);
+  // The camera from the transom end (140 in) and MaxY (38 in); chine 2's
+  // point 9 is the sampled (83.53, 4.41, 23.64) of the spline fit.
+  auto lines = ReadLines("default.wrl");
+  ASSERT_TRUE(lines && lines->size() > 28);
+  EXPECT_EQ((*lines)[2], "   position 1.78 0.97 3.20");
+  EXPECT_EQ((*lines)[7 + 13 + 8], "              2.122 0.112 0.600 ,");
+}
+
 TEST(VrmlExportTest, AFailedWriteLeavesTheOldDefaultCopyAlone) {
   ASSERT_TRUE(ReplaceFile("default.wrl", "old\r\n"));
   SharedState s = TwoChineHull();

@@ -6,11 +6,21 @@
 
 namespace tarvel {
 
+namespace {
+// The count as an index bound: a design file may hold anything there.
+int chineLinesInUse(const SharedState& s) {
+  double n = s.ChineCount.Num();
+  if (!(n >= 0)) return 0;
+  if (n > kMaxChines) return kMaxChines;
+  return static_cast<int>(n);
+}
+}  // namespace
+
 void StationKeyPress(SharedState& s, int b, int key) {
   s.Form1.AutoSpline = true;
   if (key != 13 || b < 0 || b >= kBulkheads) return;
   double z = Val(s.Form1.Text1[b]);
-  for (int c = 1; c <= s.Chines(); ++c) s.OffsetZ[b][c] = z;
+  for (int c = 1; c <= chineLinesInUse(s); ++c) s.OffsetZ[b][c] = z;
   s.RepaintMainWindow();
 }
 
@@ -27,7 +37,7 @@ void SetChineCountText(SharedState& s, const std::string& text) {
   // The count is used as a whole number everywhere: a typed fraction counts
   // as its whole part.
   int n = static_cast<int>(std::floor(Val(text)));
-  int N = s.Chines();
+  int N = chineLinesInUse(s);
   if (n > N && n > 3 && N >= 2 && s.OffsetX[0][n].Num() == 0) {
     for (int b = 0; b < kBulkheads; ++b) {
       s.OffsetX[b][n] = s.OffsetX[b][N].Num() + (s.OffsetX[b][N].Num() - s.OffsetX[b][N - 1].Num());
@@ -37,6 +47,7 @@ void SetChineCountText(SharedState& s, const std::string& text) {
   }
   s.ChineCount = n;
   s.RepaintMainWindow();
+  s.RepaintMainView();
 }
 
 void SetChineSpinner(SharedState& s, int value) {

@@ -128,7 +128,11 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
   QSaveFile f(q(path));
   if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+  // The write is buffered, and commit() overlooks a failure of the final
+  // flush (a full disk, a size limit) and would rename a cut-off file into
+  // place; flushing first catches it while the old file is still there.
+  if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+      !f.flush() || f.error() != QFileDevice::NoError) {
     f.cancelWriting();
     return false;
   }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <regex>
 #include <string>
 #include <vector>
@@ -142,6 +145,28 @@ TEST(Files, FailedReplaceLeavesTheOldFileIntact) {
   }
   QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (!enforced) GTEST_SKIP() << "read-only folders are writable for this user";
+}
+
+TEST(Files, ReplaceThatRunsOutOfRoomReportsFailureAndKeepsTheOldFile) {
+  ASSERT_TRUE(WriteLines("d.tvl", {"old"}));
+  bool small, large;
+  {
+    // Files beyond 64 bytes cannot be written meanwhile, as on a full disk.
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    small = ReplaceFile("d.tvl", std::string(1000, 'x'));  // fits the write buffer
+    large = ReplaceFile("d.tvl", std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+  }
+  EXPECT_FALSE(small);
+  EXPECT_FALSE(large);
+  EXPECT_EQ(ReadFileBytes("d.tvl"), std::optional<std::string>("old\r\n"));
+  EXPECT_EQ(ListMatching(".", "*"), (Lines{"d.tvl"}));
 }
 
 TEST(Files, PathsDatesAndFolders) {

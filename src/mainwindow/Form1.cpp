@@ -1,0 +1,560 @@
+#include "mainwindow/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "mainwindow/Form4.h"
+#include "mainwindow/Rescale.h"
+#include "mainwindow/Shell.h"
+#include "model/ChinePoints.h"
+#include "model/Controls.h"
+#include "model/DesignFile.h"
+#include "model/PlotterScale.h"
+#include "platform/Files.h"
+#include "platform/QtDialogs.h"
+#include "platform/StatusBarWidget.h"
+#include "platform/Twips.h"
+#include "views/MainView.h"
+
+namespace tarvel {
+
+namespace {
+
+// Design size of the client area, status bar included, in twips.
+constexpr double kClientWidth = 10335;
+constexpr double kClientHeight = 6690;
+constexpr double kStatusBarHeight = 300;
+// The resize rule: the main view is the outer window less these, in twips.
+constexpr double kViewWidthMargin = 345;
+constexpr double kViewHeightMargin = 2745;
+constexpr int kAutosaveMs = 30000;
+
+const QColor kGrey(192, 192, 192);
+const Rgb kWhite{255, 255, 255};
+
+// Windows key codes of the keys the window's key handling may look at.
+int windowsKeyCode(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // same codes
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+int shiftState(Qt::KeyboardModifiers mods) {
+  int shift = 0;
+  if (mods & Qt::ShiftModifier) shift |= 1;
+  if (mods & Qt::ControlModifier) shift |= 2;
+  if (mods & Qt::AltModifier) shift |= 4;
+  return shift;
+}
+
+void setCheck(QAction* a, bool on) {
+  if (a->isChecked() != on) a->setChecked(on);
+}
+
+void setText(QLineEdit* box, const std::string& text) {
+  const QString q = QString::fromStdString(text);
+  if (box->text() != q) box->setText(q);
+}
+
+QRect screenRect(const QWidget* w) {
+  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), s(state), dialogs_(std::move(dialogs)) {
+  if (!dialogs_) dialogs_ = std::make_shared<QtDialogs>(this);
+  setWindowTitle(QStringLiteral("Tarvel 1.91"));
+  buildControls();
+  buildMenus();
+  connectHandlers();
+
+  s.SetDialogs(dialogs_);
+  // The status bar widget belongs to the window; the state only borrows it.
+  s.SetStatusBar(std::shared_ptr<StatusBar>(StatusBar1, [](StatusBar*) {}));
+  s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
+  s.Hooks.MainView = [this] { RepaintMainView(); };
+
+  qApp->installEventFilter(this);
+  Timer1->start();
+  SyncFromModel();
+}
+
+Form1::~Form1() {
+  qApp->removeEventFilter(this);
+  delete form4_;
+  s.Hooks = RepaintHooks{};
+  s.SetStatusBar(std::make_shared<MemoryStatusBar>());
+}
+
+int Form1::TwipsToPxX(double twips) const { return TwipsToPixelsX(twips); }
+int Form1::TwipsToPxY(double twips) const { return TwipsToPixelsY(twips); }
+double Form1::PxToTwipsX(int px) const { return PixelsToTwipsX(px); }
+double Form1::PxToTwipsY(int px) const { return PixelsToTwipsY(px); }
+
+void Form1::buildControls() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kGrey);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setPalette(pal);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  auto place = [](QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(TwipRect(left, top, width, height));
+  };
+
+  static const char* const thumbTips[3] = {"Click to edit Section view;", "Click to edit Profile view;",
+                                           "Click to edit plan view;"};
+  static const double thumbLeft[3] = {120, 1560, 4350};
+  static const double thumbWidth[3] = {1361, 2722, 2722};
+  for (int i = 0; i < 3; ++i) {
+    Picture1[i] = new DrawingArea(client);
+    Picture1[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+    Picture1[i]->setToolTip(QString::fromUtf8(thumbTips[i]));
+    place(Picture1[i], thumbLeft[i], 120, thumbWidth[i], 1361);
+  }
+
+  auto makeLabel = [&](const char* name, const char* text, double left, double top, double width) {
+    auto* label = new QLabel(QString::fromUtf8(text), client);
+    label->setObjectName(QString::fromUtf8(name));
+    place(label, left, top, width, 255);
+    return label;
+  };
+  auto makeBox = [&](const QString& name, const std::string& text, double left, double top) {
+    auto* box = new QLineEdit(QString::fromStdString(text), client);
+    box->setObjectName(name);
+    place(box, left, top, 735, 285);
+    return box;
+  };
+
+  Text1[0] = makeBox(QStringLiteral("Text1_0"), s.Form1.Text1[0], 120, 120);
+  Text1[0]->raise();  // shows above the sections thumbnail it sits on
+
+  Label5 = makeLabel("Label5", "Chn", 7125, 100, 375);
+  Text3 = new QLineEdit(QString::fromStdString(s.Form1.Text3), client);
+  Text3->setObjectName(QStringLiteral("Text3"));
+  place(Text3, 7125, 310, 375, 285);
+
+  // Values run from 30 at the top end to 2 at the bottom end, so the up
+  // arrow raises the count: the bar holds the negated count.
+  VScroll1 = new QScrollBar(Qt::Vertical, client);
+  VScroll1->setObjectName(QStringLiteral("VScroll1"));
+  VScroll1->setRange(-kMaxChines, -2);
+  VScroll1->setSingleStep(1);
+  VScroll1->setPageStep(1);
+  VScroll1->setValue(-s.Form1.VScroll1);
+  place(VScroll1, 7560, 120, 255, 1335);
+
+  auto makeButton = [&](const char* name, const char* text, double left, double top, double width) {
+    auto* button = new QPushButton(QString::fromUtf8(text), client);
+    button->setObjectName(QString::fromUtf8(name));
+    place(button, left, top, width, 255);
+    return button;
+  };
+  Command1 = makeButton("Command1", "X", 7125, 660, 375);
+  Command1->setToolTip(QStringLiteral("Spin view (or use keyboard)"));
+  Command5 = makeButton("Command5", "Y", 7125, 940, 375);
+  Command6 = makeButton("Command6", "Z", 7125, 1230, 375);
+
+  static const double rows[4] = {120, 480, 840, 1200};
+  Label1 = makeLabel("Label1", "Bkhd 1", 7920, rows[0], 855);
+  Label2 = makeLabel("Label2", "Bkhd 2", 7920, rows[1], 855);
+  Label3 = makeLabel("Label3", "Bkhd 3", 7920, rows[2], 855);
+  Label4 = makeLabel("Label4", "Transm (4)", 7920, rows[3], 915);
+  for (int b = 1; b < kBulkheads; ++b)
+    Text1[b] = makeBox(QStringLiteral("Text1_%1").arg(b), s.Form1.Text1[b], 8760, rows[b - 1]);
+
+  Picture3 = new DrawingArea(client);
+  Picture3->setObjectName(QStringLiteral("Picture3"));
+  place(Picture3, 9600, 120, 615, 855);
+  Command2 = makeButton("Command2", "VRML", 9600, 1200, 615);
+
+  Picture2 = new DrawingArea(client);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  place(Picture2, 120, 1560, 10095, 4755);
+
+  HScroll1 = new QScrollBar(Qt::Horizontal, Picture2);
+  HScroll1->setObjectName(QStringLiteral("HScroll1"));
+  HScroll1->setRange(1, 500);
+  HScroll1->setValue(s.Form1.HScroll1Value);
+  place(HScroll1, 7080, 180, 2895, 255);
+  HScroll1->hide();
+
+  Combo1 = new QComboBox(Picture2);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  Combo1->setEditText(QString::fromStdString(s.Form1.Combo1Text));
+  place(Combo1, 7080, 480, 2895, 315);
+  Combo1->hide();
+
+  StatusBar1 = new StatusBarWidget(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setFixedHeight(TwipsToPixelsY(kStatusBarHeight));
+  setStatusBar(StatusBar1);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kAutosaveMs);
+
+  resize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight) + menuBar()->sizeHint().height());
+}
+
+void Form1::buildMenus() {
+  auto item = [this](QMenu* menu, const char* name, const char* text, bool checkable = false) {
+    auto* action = menu->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromUtf8(name));
+    action->setCheckable(checkable);
+    return action;
+  };
+  QMenuBar* bar = menuBar();
+
+  FileMenu = bar->addMenu(QStringLiteral("&File"));
+  dummy2 = item(FileMenu, "dummy2", "&Open");
+  FileMenu->addSeparator();
+  Dummy4 = item(FileMenu, "Dummy4", "&Save, Create");
+  FileMenu->addSeparator();
+  dummy21 = item(FileMenu, "dummy21", "&Clear old patterns");
+  FileMenu->addSeparator();
+  dummy6 = item(FileMenu, "dummy6", "&Exit");
+
+  DataMenu = bar->addMenu(QStringLiteral("&Data"));
+  dummy8 = item(DataMenu, "dummy8", "&Offsets Table");
+  DataMenu->addSeparator();
+  AutoSpline = item(DataMenu, "AutoSpline", "&Auto-Spline chines", true);
+  LockBulkheads = item(DataMenu, "LockBulkheads", "&Lock Bulkheads in 'Z'", true);
+
+  CalculationsMenu = bar->addMenu(QStringLiteral("&Calculations"));
+  displacement = item(CalculationsMenu, "displacement", "&Displacement");
+  EnterWaterline = item(CalculationsMenu, "EnterWaterline", "&Waterline", true);
+  Contours = item(CalculationsMenu, "Contours", "&Contours");
+  EnterPitch = item(CalculationsMenu, "EnterPitch", "&Pitch");
+  EnterHeel = item(CalculationsMenu, "EnterHeel", "&Heel");
+  CalculationsMenu->addSeparator();
+  WaterMenu = CalculationsMenu->addMenu(QStringLiteral("&Water"));
+  Freshwater = item(WaterMenu, "Freshwater", "&Freshwater (20 C.)", true);
+  Seawater = item(WaterMenu, "Seawater", "&Seawater", true);
+  CalculationsMenu->addSeparator();
+  RescaleMenu = CalculationsMenu->addMenu(QStringLiteral("&Rescale"));
+  dummy12 = item(RescaleMenu, "dummy12", "Length &Overall (change all)");
+  RescaleMenu->addSeparator();
+  dummy18 = item(RescaleMenu, "dummy18", "Maximum &Beam Only");
+  dummy19 = item(RescaleMenu, "dummy19", "Maximum &Height Only");
+  dummy88 = item(RescaleMenu, "dummy88", "Maximum &Length Only");
+
+  ViewMenu = bar->addMenu(QStringLiteral("&View"));
+  Sections = item(ViewMenu, "Sections", "&Sections", true);
+  Profile = item(ViewMenu, "Profile", "&Profile", true);
+  Plan = item(ViewMenu, "Plan", "P&lan", true);
+  ViewMenu->addSeparator();
+  TrueView = item(ViewMenu, "TrueView", "&True View", true);
+
+  PatternsMenu = bar->addMenu(QStringLiteral("&Patterns"));
+  dummy15 = item(PatternsMenu, "dummy15", "&Nesting");
+}
+
+void Form1::connectHandlers() {
+  // A checkable item flips its own mark when triggered; the handler decides
+  // from the model and SyncFromModel shows the result.
+  auto on = [this](QAction* action, void (Form1::*handler)()) {
+    connect(action, &QAction::triggered, this, [this, handler] { run([&] { (this->*handler)(); }); });
+  };
+  on(dummy2, &Form1::dummy2_Click);
+  on(Dummy4, &Form1::Dummy4_Click);
+  on(dummy21, &Form1::dummy21_Click);
+  on(dummy6, &Form1::dummy6_Click);
+  on(dummy8, &Form1::dummy8_Click);
+  on(AutoSpline, &Form1::AutoSpline_Click);
+  on(LockBulkheads, &Form1::LockBulkheads_Click);
+  on(dummy12, &Form1::dummy12_Click);
+  on(dummy18, &Form1::dummy18_Click);
+  on(dummy19, &Form1::dummy19_Click);
+  on(dummy88, &Form1::dummy88_Click);
+  on(Sections, &Form1::Sections_Click);
+  on(Profile, &Form1::Profile_Click);
+  on(Plan, &Form1::Plan_Click);
+  on(TrueView, &Form1::TrueView_Click);
+  on(dummy15, &Form1::dummy15_Click);
+  // Items whose handlers the hydrostatics add keep the model's marks.
+  for (QAction* a : {displacement, EnterWaterline, Contours, EnterPitch, EnterHeel, Freshwater, Seawater})
+    connect(a, &QAction::triggered, this, [this] { SyncFromModel(); });
+
+  connect(Command1, &QPushButton::clicked, this, [this] { run([this] { Command1_Click(); }); });
+  connect(Command5, &QPushButton::clicked, this, [this] { run([this] { Command5_Click(); }); });
+  connect(Command6, &QPushButton::clicked, this, [this] { run([this] { Command6_Click(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { run([this] { Command2_Click(); }); });
+
+  for (int i = 0; i < 3; ++i) Picture1[i]->onClick = [this, i] { run([this, i] { Picture1_Click(i); }); };
+  Picture3->onClick = [this] { run([this] { Picture3_Click(); }); };
+  Picture2->onMouseDown = [this](const MouseEvent& e) { run([&] { Picture2_MouseDown(e); }); };
+  Picture2->onMouseMove = [this](const MouseEvent& e) { run([&] { Picture2_MouseMove(e); }); };
+  Picture2->onMouseUp = [this](const MouseEvent& e) { run([&] { Picture2_MouseUp(e); }); };
+  Picture2->onDblClick = [this](const MouseEvent&) { run([this] { Picture2_DblClick(); }); };
+  Picture2->onPaint = [this] { RepaintMainView(); };
+
+  for (int b = 0; b < kBulkheads; ++b)
+    connect(Text1[b], &QLineEdit::textChanged, this, [this, b](const QString& text) {
+      if (!syncing_) s.Form1.Text1[b] = text.toStdString();
+    });
+  connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (syncing_) return;
+    s.Form1.Text3 = text.toStdString();
+    run([this] { Text3_Change(); });
+  });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) {
+    if (!syncing_) run([this] { VScroll1_Change(); });
+  });
+  connect(Combo1, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { run([this, index] { Combo1_Click(index); }); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Form1::SyncFromModel() {
+  if (syncing_) return;
+  syncing_ = true;
+  const MainWindowControls& c = s.Form1;
+  setCheck(AutoSpline, c.AutoSpline);
+  setCheck(LockBulkheads, c.LockBulkheads);
+  setCheck(EnterWaterline, c.EnterWaterline);
+  EnterHeel->setEnabled(c.EnterHeelEnabled);
+  setCheck(Freshwater, c.Freshwater);
+  setCheck(Seawater, c.Seawater);
+  setCheck(Sections, c.Sections);
+  setCheck(Profile, c.Profile);
+  setCheck(Plan, c.Plan);
+  setCheck(TrueView, c.TrueView);
+  for (int b = 0; b < kBulkheads; ++b) setText(Text1[b], c.Text1[b]);
+  setText(Text3, c.Text3);
+  if (VScroll1->value() != -c.VScroll1) VScroll1->setValue(-c.VScroll1);
+  if (HScroll1->value() != c.HScroll1Value) HScroll1->setValue(c.HScroll1Value);
+  HScroll1->setVisible(c.HScroll1Visible);
+
+  QStringList items;
+  for (const std::string& line : c.Combo1Items) items << QString::fromStdString(line);
+  QStringList shown;
+  for (int i = 0; i < Combo1->count(); ++i) shown << Combo1->itemText(i);
+  if (items != shown) {
+    Combo1->clear();
+    Combo1->addItems(items);
+  }
+  const QString comboText = QString::fromStdString(c.Combo1Text);
+  if (Combo1->currentText() != comboText) Combo1->setEditText(comboText);
+  Combo1->setVisible(c.Combo1Visible);
+  syncing_ = false;
+}
+
+void Form1::RepaintMainWindow() {
+  // A repaint asked for during the cascade runs once more right after it,
+  // so the caller still finds everything drawn when its request returns.
+  if (repaintDepth_ > 0) {
+    repaintAgain_ = true;
+    return;
+  }
+  ++repaintDepth_;
+  for (int round = 0; round < 8; ++round) {
+    repaintAgain_ = false;
+    RunModelRepaint(s);
+    DrawThumbnails(s, *Picture1[0], *Picture1[1], *Picture1[2]);
+    for (DrawingArea* thumb : Picture1) thumb->update();
+    RepaintMainView();
+    if (!repaintAgain_) break;
+  }
+  --repaintDepth_;
+  refreshWidgets();
+}
+
+void Form1::RepaintMainView() {
+  if (inMainView_) return;
+  inMainView_ = true;
+  PaintMainView(s, *Picture2);
+  Picture2->update();
+  inMainView_ = false;
+}
+
+void Form1::refreshWidgets() { SyncFromModel(); }
+
+void Form1::Form_Load() {
+  // The Open dialog's load shows it, draws the person-figure thumbnails and
+  // deselects every figure; it is hidden again at once.
+  if (!form4_) {
+    form4_ = new Form4(s, this);
+    form4Window_ = form4_;
+    form4_->Form_Load();
+    form4_->hide();
+  }
+
+  const QRect screen = screenRect(this);
+  move(screen.left() + (screen.width() - frameGeometry().width()) / 2,
+       screen.top() + (screen.height() - frameGeometry().height()) / 2);
+
+  Picture2->SetBackColor(kWhite);
+  for (DrawingArea* thumb : Picture1) thumb->SetBackColor(kWhite);
+
+  s.SelectedFigure = -1;
+  s.HeelAngle = 15;
+  s.WaterlineHeight = 0;
+  SetSampleHull(s);
+  s.SelChine = 1;
+  s.SelPoint = 1;
+  s.WaterDensity = 8.3305;
+  s.ResultsIndex = -1;
+  s.SpinStep = SharedState::PiConst / 40;
+  SetChineCountText(s, "4");
+  s.DesignFileName = "default.tvl";
+  if (FileExists(s.DesignFileName)) ReadDesignFile(s, DesignReadForm::StartUp);
+  LoadPlotterScale(s);
+  SyncFromModel();
+
+  show();
+  RepaintMainWindow();
+  s.Dialog().Message(StartUpMessage(), "Tarvel", MsgButtons::Ok, MsgIcon::None);
+}
+
+void Form1::dummy2_Click() {
+  const QRect screen = screenRect(this);
+  move(screen.topLeft());
+  PrepareFileOpen(s);
+  SyncFromModel();
+  if (form4_) form4_->ShowFromFileOpen();
+}
+
+void Form1::Dummy4_Click() {
+  LevelHull(s);
+  // The pattern dialog is filled from the state and shown modally here once
+  // it exists.
+}
+
+void Form1::dummy21_Click() { ClearOldPatterns(); }
+
+void Form1::dummy6_Click() { close(); }
+
+void Form1::dummy15_Click() {
+  // The nesting window is shown here once it exists.
+}
+
+void Form1::AutoSpline_Click() {
+  s.Form1.AutoSpline = !s.Form1.AutoSpline;
+  s.RepaintMainWindow();
+}
+
+void Form1::Combo1_Click(int index) { s.ResultsIndex = index; }
+
+void Form1::Form_Resize() {
+  const double width = PxToTwipsX(frameGeometry().width()) - kViewWidthMargin;
+  const double height = PxToTwipsY(frameGeometry().height()) - kViewHeightMargin;
+  QSize size = Picture2->size();
+  if (width >= 0) size.setWidth(TwipsToPxX(width));
+  if (height >= 0) size.setHeight(TwipsToPxY(height));
+  if (size != Picture2->size()) Picture2->resize(size);
+}
+
+void Form1::Timer1_Timer() { AutosaveTick(s); }
+
+bool Form1::Form_QueryUnload() {
+  const bool close = ClosePrompt(s);
+  SyncFromModel();
+  return !close;
+}
+
+void Form1::Form_Unload() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || w == form4Window_) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Window || type == Qt::Dialog) w->close();
+  }
+  Timer1->stop();
+  emit Unloaded();
+}
+
+void Form1::Text1_KeyPress(int index, int key) { StationKeyPress(s, index, key); }
+
+void Form1::Text3_Change() { SetChineCountText(s, s.Form1.Text3); }
+
+void Form1::VScroll1_Change() { SetChineSpinner(s, -VScroll1->value()); }
+
+void Form1::dummy12_Click() { RescaleCommand(s, RescaleKind::LengthOverall); }
+void Form1::dummy18_Click() { RescaleCommand(s, RescaleKind::BeamOnly); }
+void Form1::dummy19_Click() { RescaleCommand(s, RescaleKind::HeightOnly); }
+void Form1::dummy88_Click() { RescaleCommand(s, RescaleKind::LengthOnly); }
+
+void Form1::closeEvent(QCloseEvent* e) {
+  if (Form_QueryUnload()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  Form_Unload();
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  Form_Resize();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, e);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this) return false;
+  // The application sees the event again for each parent it travels on to;
+  // only its first receiver counts.
+  QWidget* focus = focusWidget();
+  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+
+  auto* key = static_cast<QKeyEvent*>(e);
+  int code = windowsKeyCode(key->key());
+  if (code != 0) {
+    const int original = code;
+    run([&] { Form_KeyDown(code, shiftState(key->modifiers())); });
+    if (code == 0 && original != 0) return true;
+  }
+  for (int b = 0; b < kBulkheads; ++b) {
+    if (w != Text1[b]) continue;
+    int ch = 0;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ch = 13;
+    else if (!key->text().isEmpty()) ch = key->text().at(0).unicode();
+    if (ch != 0) run([&] { Text1_KeyPress(b, ch); });
+    if (ch == 13) return true;
+  }
+  return false;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QDir>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "mainwindow/Form1.h"
+#include "mainwindow/Form4.h"
+#include "mainwindow/Shell.h"
+#include "model/DesignFile.h"
+#include "platform/Files.h"
+#include "platform/Twips.h"
+
+namespace tarvel {
+namespace {
+
+class Form1Test : public testing::Test {
+ protected:
+  void load() {
+    form = std::make_unique<Form1>(s, dialogs);
+    form->Form_Load();
+  }
+
+  SharedState s;
+  std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  std::unique_ptr<Form1> form;
+};
+
+// Menu captions in order, "-" for a separator, a submenu as "title>" followed
+// by its items and "<".
+void listMenu(const QMenu* menu, std::vector<std::string>& out) {
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) out.push_back("-");
+    else if (a->menu()) {
+      out.push_back(a->text().toStdString() + ">");
+      listMenu(a->menu(), out);
+      out.push_back("<");
+    } else out.push_back(a->text().toStdString());
+  }
+}
+
+TEST_F(Form1Test, CaptionAndMenuTree) {
+  load();
+  EXPECT_EQ(form->windowTitle(), "Tarvel 1.91");
+  std::vector<std::string> menus;
+  for (QAction* a : form->menuBar()->actions()) {
+    menus.push_back(a->text().toStdString());
+    listMenu(a->menu(), menus);
+  }
+  const std::vector<std::string> expected = {
+      "&File", "&Open", "-", "&Save, Create", "-", "&Clear old patterns", "-", "&Exit",
+      "&Data", "&Offsets Table", "-", "&Auto-Spline chines", "&Lock Bulkheads in 'Z'",
+      "&Calculations", "&Displacement", "&Waterline", "&Contours", "&Pitch", "&Heel", "-",
+      "&Water>", "&Freshwater (20 C.)", "&Seawater", "<", "-",
+      "&Rescale>", "Length &Overall (change all)", "-", "Maximum &Beam Only", "Maximum &Height Only",
+      "Maximum &Length Only", "<",
+      "&View", "&Sections", "&Profile", "P&lan", "-", "&True View",
+      "&Patterns", "&Nesting"};
+  EXPECT_EQ(menus, expected);
+}
+
+TEST_F(Form1Test, StartStatesOfTheItemsAndControls) {
+  load();
+  for (QAction* a : {form->AutoSpline, form->Freshwater, form->TrueView}) EXPECT_TRUE(a->isChecked()) << a->text().toStdString();
+  for (QAction* a : {form->EnterWaterline, form->LockBulkheads, form->Seawater, form->Sections, form->Profile, form->Plan})
+    EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+  EXPECT_FALSE(form->EnterHeel->isEnabled());
+  EXPECT_TRUE(form->dummy2->isEnabled());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->HScroll1->isVisibleTo(form->Picture2));
+  EXPECT_FALSE(form->Combo1->isVisibleTo(form->Picture2));
+  EXPECT_EQ(form->Combo1->currentText(), "Results");
+  ASSERT_NE(form->OpenDialog(), nullptr);
+  EXPECT_FALSE(form->OpenDialog()->isVisible());
+  EXPECT_EQ(form->Picture1[0]->toolTip(), "Click to edit Section view;");
+  EXPECT_EQ(form->Picture1[1]->toolTip(), "Click to edit Profile view;");
+  EXPECT_EQ(form->Picture1[2]->toolTip(), "Click to edit plan view;");
+  EXPECT_EQ(form->Text3->text(), "4");
+  EXPECT_EQ(s.Chines(), 4);
+  EXPECT_DOUBLE_EQ(s.SpinStep.Num(), 3.1415927 / 40);
+}
+
+TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem) {
+  load();
+  EXPECT_EQ(form->Picture1[1]->geometry(), TwipRect(1560, 120, 2722, 1361));
+  EXPECT_EQ(form->VScroll1->geometry(), TwipRect(7560, 120, 255, 1335));
+  EXPECT_EQ(form->Text1[4]->geometry(), TwipRect(8760, 1200, 735, 285));
+  EXPECT_EQ(form->Command6->geometry(), TwipRect(7125, 1230, 375, 255));
+  EXPECT_EQ(form->Picture2->pos(), TwipRect(120, 1560, 1, 1).topLeft());
+  EXPECT_EQ(form->HScroll1->geometry(), TwipRect(7080, 180, 2895, 255));
+}
+
+TEST_F(Form1Test, MainViewFollowsTheWindowSize) {
+  load();
+  form->resize(TwipsToPixelsX(12000), TwipsToPixelsY(9000));
+  const QSize outer = form->frameGeometry().size();
+  EXPECT_EQ(form->Picture2->width(), TwipsToPixelsX(PixelsToTwipsX(outer.width()) - 345));
+  EXPECT_EQ(form->Picture2->height(), TwipsToPixelsY(PixelsToTwipsY(outer.height()) - 2745));
+
+  // Too low for the rule: the height stays, the width still follows.
+  const int heightBefore = form->Picture2->height();
+  form->resize(TwipsToPixelsX(11000), TwipsToPixelsY(2000));
+  const QSize low = form->frameGeometry().size();
+  ASSERT_LT(PixelsToTwipsY(low.height()), 2745);
+  EXPECT_EQ(form->Picture2->height(), heightBefore);
+  EXPECT_EQ(form->Picture2->width(), TwipsToPixelsX(PixelsToTwipsX(low.width()) - 345));
+}
+
+TEST_F(Form1Test, StartUpWithoutDefaultTvl) {
+  load();
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].text, StartUpMessage());
+  EXPECT_EQ(dialogs->messages[0].title, "Tarvel");
+  EXPECT_EQ(dialogs->messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::None);
+  const char* stations[] = {"0", "28''", "58''", "96''", "140''"};
+  for (int b = 0; b < kBulkheads; ++b) EXPECT_EQ(form->Text1[b]->text().toStdString(), stations[b]);
+  EXPECT_EQ(s.Status().Text(1), "");
+  EXPECT_EQ(s.Status().Text(2).rfind("MBm:", 0), 0u);  // the first repaint ran
+  EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 140);
+}
+
+TEST_F(Form1Test, StartUpReadsDefaultTvl) {
+  {
+    SharedState saved;
+    saved.ChineCount = 5;
+    for (int c = 1; c <= 5; ++c) saved.OffsetZ[4][c] = 150;
+    ASSERT_TRUE(WriteDesignFile(saved, "default.tvl"));
+  }
+  load();
+  EXPECT_EQ(s.Status().Text(1), "Working on...default.tvl");
+  EXPECT_EQ(s.Chines(), 5);
+  EXPECT_EQ(form->VScroll1->value(), -5);
+  EXPECT_EQ(form->Text1[4]->text(), "150");
+  EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 150);
+}
+
+TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
+  load();
+  form->AutoSpline->trigger();
+  EXPECT_FALSE(s.Form1.AutoSpline);
+  EXPECT_FALSE(form->AutoSpline->isChecked());
+  EXPECT_EQ(s.MaxHalfBeam.Num(), 0);  // repainted in the reverse-copy mode
+
+  // An item whose handler is not there keeps the model's mark.
+  form->Seawater->trigger();
+  EXPECT_FALSE(form->Seawater->isChecked());
+
+  form->Text3->setText("40");
+  EXPECT_EQ(form->Text3->text(), "30");
+  EXPECT_EQ(s.Chines(), 30);
+
+  form->VScroll1->setValue(-6);  // one notch below the top end... the count 6
+  EXPECT_EQ(s.Chines(), 6);
+  EXPECT_EQ(form->Text3->text(), "6");
+  form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
+  EXPECT_EQ(s.Chines(), 7);
+}
+
+TEST_F(Form1Test, EnterInAStationBoxMovesTheBulkhead) {
+  load();
+  form->AutoSpline->trigger();
+  form->Text1[2]->setText("60");
+  form->Text1[2]->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(form->Text1[2], &press);
+  EXPECT_TRUE(s.Form1.AutoSpline);
+  EXPECT_TRUE(form->AutoSpline->isChecked());
+  for (int c = 1; c <= 4; ++c) EXPECT_DOUBLE_EQ(s.OffsetZ[2][c].Num(), 60);
+  EXPECT_DOUBLE_EQ(s.OffsetZ[2][5].Num(), 58);
+}
+
+TEST_F(Form1Test, RescaleThroughTheMenuRewritesTheStationBoxes) {
+  load();
+  dialogs->inputs.push_back("280");
+  form->dummy12->trigger();
+  EXPECT_EQ(form->Text1[4]->text(), "280");
+  EXPECT_EQ(form->Text1[1]->text(), "56");
+  EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 280);
+}
+
+TEST_F(Form1Test, FileOpenMovesTheWindowAndShowsTheOpenDialog) {
+  load();
+  s.Form1.HScroll1Visible = true;
+  s.Form1.EnterWaterline = true;
+  form->SyncFromModel();
+  form->dummy2->trigger();
+  EXPECT_EQ(form->frameGeometry().topLeft(), form->screen()->geometry().topLeft());
+  EXPECT_FALSE(form->EnterWaterline->isChecked());
+  EXPECT_FALSE(form->HScroll1->isVisibleTo(form->Picture2));
+  EXPECT_TRUE(form->OpenDialog()->isVisible());
+}
+
+TEST_F(Form1Test, CloseAsksAndCancelKeepsTheWindow) {
+  load();
+  bool unloaded = false;
+  QObject::connect(form.get(), &Form1::Unloaded, [&] { unloaded = true; });
+
+  dialogs->answers.push_back(MsgAnswer::Cancel);
+  form->dummy6->trigger();  // "&Exit" asks as the close box does
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(unloaded);
+  EXPECT_EQ(dialogs->messages.back().text, "Do you want to save to default.tvl?");
+
+  QDir().mkdir("default.tvl");  // Yes cannot write: said so, still open
+  dialogs->answers.push_back(MsgAnswer::Yes);
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(dialogs->messages.back().text, "The design could not be saved to default.tvl.");
+  EXPECT_FALSE(unloaded);
+  QDir().rmdir("default.tvl");
+
+  dialogs->answers.push_back(MsgAnswer::Yes);
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(unloaded);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(FileExists("default.tvl"));
+}
+
+TEST_F(Form1Test, AutosaveTickShowsItsTextAndRestoresThePanel) {
+  load();
+  s.Status().SetText(1, "Working on...boat.tvl");
+  form->Timer1_Timer();
+  EXPECT_EQ(s.Status().Text(1), "Working on...boat.tvl");
+  EXPECT_TRUE(FileExists("default.tvl"));
+  EXPECT_EQ(form->Timer1->interval(), 30000);
+  EXPECT_TRUE(form->Timer1->isActive());
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,7 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -47,8 +47,14 @@ double Val(std::string_view text) {
   bool hasDigits = false;
   size_t len = numberPrefix(text, i, &hasDigits);
   if (len == 0) return 0.0;
-  std::string buf(text.substr(i, len));
-  double v = std::strtod(buf.c_str(), nullptr);
+  // from_chars ignores the process locale (Qt sets it from the environment)
+  // and takes no leading '+'.
+  const char* first = text.data() + i;
+  const char* last = first + len;
+  if (*first == '+') ++first;
+  double v = 0.0;
+  // Out of range (underflow or overflow) gives no usable number: 0.
+  if (std::from_chars(first, last, v).ec != std::errc()) return 0.0;
   if (!std::isfinite(v)) return 0.0;
   return v == 0.0 ? 0.0 : v;  // no negative zero
 }
@@ -61,8 +67,8 @@ bool IsNumeric(std::string_view text) {
 std::string PlainNumber(double value) {
   if (!std::isfinite(value) || value == 0.0) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  std::string s(buf);
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, res.ptr);
   size_t e = s.find('e');
   if (e == std::string::npos) return s;
   // "1.5e-07" -> "1.5E-07": the exponent keeps at least two digits.
@@ -80,9 +86,9 @@ namespace {
 // Returns integer and fraction digit strings.
 void roundedDigits(double value, int decimals, std::string* intPart, std::string* fracPart) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  // buf: d.dddddddddddddde[+-]XX
-  std::string s(buf);
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  // d.dddddddddddddde[+-]XX, independent of the process locale
+  std::string s(buf, res.ptr);
   size_t e = s.find('e');
   int exp = std::atoi(s.c_str() + e + 1);
   std::string mant = s.substr(0, 1) + s.substr(2, e - 2);  // 15 digits

@@ -30,10 +30,9 @@ void DrawFullWaterline(const SharedState& s, DrawingSurface& area) {
 
 void RigPrePass(SharedState& s) {
   const int n = UsedChines(s);
-  if (n < 1) return;
   const int c = s.Form4.Option1 ? n : 1;
   const double step = s.MastStepPosition;
-  for (int j = 1; j <= kChinePoints - 1; ++j) {
+  for (int j = 1; j <= kChinePoints - 1 && c >= 1; ++j) {
     const double z0 = s.ChinePoints[c][j][3], z1 = s.ChinePoints[c][j + 1][3];
     if (z0 < step && step <= z1) {
       const double y0 = s.ChinePoints[c][j][2], y1 = s.ChinePoints[c][j + 1][2];

@@ -20,7 +20,8 @@ void PaintMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* pla
 
 // The thumbnail boxes that drawing outside the thumbnails' own repaint uses
 // (the waterplane edge, the waterline slider's marks). The main window
-// registers its three boxes once; nullptr entries mean none.
+// registers its three boxes when it builds them and registers none ({}) when
+// it goes; nullptr entries mean none.
 struct ThumbnailSurfaces {
   DrawingSurface* sections = nullptr;
   DrawingSurface* profile = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/Form5.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +32,8 @@ Form5::Form5(SharedState& state, QWidget* parent)
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Grid1->setFont(face);
+  Grid1->verticalHeader()->setMinimumSectionSize(1);
+  Grid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(face).height() + 6);
   Grid1->move(0, 0);
 
   Text1 = new QLineEdit(Grid1->viewport());

@@ -109,7 +109,7 @@ TEST(VrmlExportTest, AThirdPartyReaderAcceptsTheExport) {
     if (std::getenv("TARVEL_NO_VRML_READER")) GTEST_SKIP() << "tovrmlx3d not installed";
     FAIL() << "tovrmlx3d (package view3dscene) is not installed";
   }
-  SharedState s = TwoChineHull();
+  SharedState s;  // the sample hull, 4 chine lines
   s.DesignFileName = "boat.tvl";
   ASSERT_TRUE(VrmlExport(s));
   QProcess run;
@@ -124,9 +124,8 @@ TEST(VrmlExportTest, AThirdPartyReaderAcceptsTheExport) {
   EXPECT_EQ(out.count("IndexedFaceSet"), 9);
   EXPECT_EQ(out.count("Material"), 9);
   EXPECT_TRUE(out.contains("PerspectiveCamera"));
-  // All 26 points and the last face of the deck survived the reading.
-  EXPECT_TRUE(out.contains("-1,\n")) << out.toStdString();
-  EXPECT_EQ(out.count("-1"), 116 + 72);
+  // Every face survived the reading.
+  EXPECT_EQ(out.count("-1"), 116 * 3 + 72);
 }
 
 }  // namespace

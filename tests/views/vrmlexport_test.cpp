@@ -125,7 +125,7 @@ TEST(VrmlExportTest, AThirdPartyReaderAcceptsTheExport) {
   EXPECT_EQ(out.count("Material"), 9);
   EXPECT_TRUE(out.contains("PerspectiveCamera"));
   // Every face survived the reading.
-  EXPECT_EQ(out.count("-1"), 116 * 3 + 72);
+  EXPECT_EQ(out.count(", -1,"), 116 * 3 + 72);
 }
 
 }  // namespace

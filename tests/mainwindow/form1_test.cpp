@@ -239,5 +239,60 @@ TEST_F(Form1Test, AutosaveTickShowsItsTextAndRestoresThePanel) {
   EXPECT_TRUE(form->Timer1->isActive());
 }
 
+TEST_F(Form1Test, TheWindowSeesArrowKeysBeforeAStationBox) {
+  load();
+  form->Text1[3]->setFocus();
+  form->Text1[3]->setCursorPosition(1);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(form->Text1[3], &right);
+  EXPECT_EQ(form->Text1[3]->cursorPosition(), 1);  // the key went no further
+  EXPECT_DOUBLE_EQ(s.SpinStep.Num(), -3.1415927 / 40);
+
+  // Other keys reach the box and check Auto-Spline without moving anything.
+  form->AutoSpline->trigger();
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  QApplication::sendEvent(form->Text1[3], &digit);
+  EXPECT_TRUE(form->AutoSpline->isChecked());
+  EXPECT_EQ(s.Form1.Text1[3], "956''");
+  EXPECT_DOUBLE_EQ(s.OffsetZ[3][1].Num(), 96);
+}
+
+TEST_F(Form1Test, AResultsLineClickSelectsIt) {
+  load();
+  s.Form1.Combo1Items = {"Disp 100 lbs", "Cb 50"};
+  s.Form1.Combo1Visible = true;
+  form->SyncFromModel();
+  EXPECT_EQ(form->Combo1->count(), 2);
+  emit form->Combo1->activated(1);
+  EXPECT_EQ(s.ResultsIndex, 1);
+}
+
+// A status bar that asks for a whole-window repaint from inside the cascade
+// the first time the beam is written.
+class ReentrantStatusBar : public MemoryStatusBar {
+ public:
+  explicit ReentrantStatusBar(SharedState& s) : s_(s) {}
+  void SetText(int panel, const std::string& text) override {
+    MemoryStatusBar::SetText(panel, text);
+    if (panel != 2) return;
+    ++beamWrites;
+    if (beamWrites == 1) s_.RepaintMainWindow();
+  }
+  int beamWrites = 0;
+
+ private:
+  SharedState& s_;
+};
+
+TEST_F(Form1Test, ARepaintAskedForDuringTheCascadeRunsOnceMoreAfterIt) {
+  load();
+  auto bar = std::make_shared<ReentrantStatusBar>(s);
+  s.SetStatusBar(bar);
+  s.OffsetZ[4][1] = 150;
+  s.RepaintMainWindow();
+  EXPECT_EQ(bar->beamWrites, 2);
+  EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 150);
+}
+
 }  // namespace
 }  // namespace tarvel

@@ -140,7 +140,7 @@ void Form5::Text1_KeyPress(int key) {
   Grid1_Click();
 }
 
-void Form5::Text1_Tab(bool shift) {
+void Form5::Text1_LostFocus(bool shift) {
   if (!loaded_ || (QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
   MoveTab(grid_, shift);
   Grid1_Click();
@@ -150,7 +150,7 @@ bool Form5::eventFilter(QObject* watched, QEvent* e) {
   if (watched == Text1 && e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      Text1_Tab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+      Text1_LostFocus(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
       return true;
     }
   }

@@ -36,8 +36,9 @@ class Form5 : public QDialog {
   void Grid1_Click();
   void Text1_Change();
   void Text1_KeyPress(int key);
-  // Tab and Shift+Tab, unless the left mouse button is held.
-  void Text1_Tab(bool shift);
+  // Tab and Shift+Tab, caught as the editor is about to lose the focus to
+  // them: the next or previous cell, unless the left mouse button is held.
+  void Text1_LostFocus(bool shift);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -1,6 +1,8 @@
 #include "views/Editing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/Controls.h"
 #include "platform/NumberText.h"

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "mainwindow/Form4.h"
+#include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
 #include "mainwindow/Shell.h"
 #include "model/ChinePoints.h"
@@ -206,6 +207,8 @@ void Form1::buildControls() {
   Picture3 = new DrawingArea(client);
   Picture3->setObjectName(QStringLiteral("Picture3"));
   place(Picture3, 9600, 120, 615, 855);
+  Picture3->onPaint = [this] { DrawLogo(*Picture3); };
+  DrawLogo(*Picture3);
   Command2 = makeButton("Command2", "VRML", 9600, 1200, 615);
 
   Picture2 = new DrawingArea(client);
@@ -405,8 +408,9 @@ void Form1::RepaintMainWindow() {
 void Form1::RepaintMainView() {
   if (inMainView_) return;
   inMainView_ = true;
-  PaintMainView(s, *Picture2);
+  PaintMainView(s, *Picture2, Picture1[2]);
   Picture2->update();
+  Picture1[2]->update();
   inMainView_ = false;
 }
 

@@ -9,8 +9,6 @@
 namespace tarvel {
 namespace {
 
-ThumbnailSurfaces registered;
-
 // One thumbnail: the untilted hull, one side only, in the box's own scale.
 void DrawThumbnailLines(const SharedState& s, DrawingSurface& box, int index) {
   const float r = AreaAspect(box);
@@ -77,15 +75,10 @@ void DrawThumbnails(SharedState& s, DrawingSurface& sections, DrawingSurface& pr
   DrawThumbnail(s, plan, 2);
 }
 
-void PaintMainView(SharedState& s, DrawingSurface& picture2) { PaintMainView(s, picture2, registered.plan); }
-
 void PaintMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* planThumbnail) {
   picture2.Clear();
   DrawMainView(s, picture2, planThumbnail);
   picture2.Refresh();
 }
-
-void SetThumbnailSurfaces(const ThumbnailSurfaces& surfaces) { registered = surfaces; }
-const ThumbnailSurfaces& RegisteredThumbnails() { return registered; }
 
 }  // namespace tarvel

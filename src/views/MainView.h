@@ -12,22 +12,8 @@ namespace tarvel {
 void DrawThumbnails(SharedState& s, DrawingSurface& sections, DrawingSurface& profile, DrawingSurface& plan);
 
 // The main drawing area's paint: clears it and draws the shown view, leaving
-// that view's user scale in force. The plan view's waterplane edge is drawn
-// also on the plan thumbnail registered with SetThumbnailSurfaces.
-void PaintMainView(SharedState& s, DrawingSurface& picture2);
-// The same with the plan thumbnail given (nullptr: none).
-void PaintMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* planThumbnail);
-
-// The thumbnail boxes that drawing outside the thumbnails' own repaint uses
-// (the waterplane edge, the waterline slider's marks). The main window
-// registers its three boxes when it builds them and registers none ({}) when
-// it goes; nullptr entries mean none.
-struct ThumbnailSurfaces {
-  DrawingSurface* sections = nullptr;
-  DrawingSurface* profile = nullptr;
-  DrawingSurface* plan = nullptr;
-};
-void SetThumbnailSurfaces(const ThumbnailSurfaces& surfaces);
-const ThumbnailSurfaces& RegisteredThumbnails();
+// that view's user scale in force. With a waterline the plan view's
+// waterplane edge is drawn on the plan thumbnail too, when one is given.
+void PaintMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* planThumbnail = nullptr);
 
 }  // namespace tarvel

@@ -103,17 +103,6 @@ TEST(Overlays, PlanShowsCbWithoutTextAndTheWaterplaneEdgeOnBothAreas) {
   EXPECT_NEAR(edge[5].x1, edge[4].x2, 1e-12);
 }
 
-TEST(Overlays, WaterplaneEdgeGoesOnTheRegisteredPlanThumbnail) {
-  SharedState s = WaterlineState();
-  s.Form1.Plan = true;
-  RecordingSurface thumb(192, 96), area;
-  SetThumbnailSurfaces({nullptr, nullptr, &thumb});
-  PaintMainView(s, area);
-  SetThumbnailSurfaces({});
-  EXPECT_EQ(thumb.Of(Kind::Line, Colour(9)).size(), 12u);
-  EXPECT_EQ(RegisteredThumbnails().plan, nullptr);
-}
-
 TEST(Overlays, WaterplaneEdgeStartsWithAMoveWhenTheFirstStationIsUnderWater) {
   SharedState s = WaterlineState();
   s.Form1.Plan = true;

@@ -13,8 +13,9 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QStatusBar(parent) {
       label->setMinimumWidth(160);
       addWidget(label, 4);
     } else {
-      label->setMinimumWidth(60);
-      addWidget(label, 1);
+      // Wide enough for the beam ("MBm:123.45") and the read-outs ("-123.45z").
+      label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("MBm:000.00")) + 12);
+      addWidget(label, 0);
     }
     panels_[i] = label;
   }

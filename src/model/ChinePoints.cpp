@@ -15,13 +15,6 @@ namespace {
 // whatever number a text or a file held.
 constexpr double kOffsetLimit = 1.0e6;
 
-int chineLinesInUse(const SharedState& s) {
-  double n = s.ChineCount.Num();
-  if (!(n >= 0)) return 0;
-  if (n > kMaxChines) return kMaxChines;
-  return static_cast<int>(n);
-}
-
 // What Val(PlainNumber(x)) gives: x rounded to the 15 significant digits of
 // its plain form, non-finite values 0. Done on the stack, since a repaint runs
 // it for every offset at every mouse move of a drag.
@@ -206,7 +199,7 @@ void reverseCopy(SharedState& s, int n) {
 }  // namespace
 
 void DeriveChinePoints(SharedState& s) {
-  const int n = chineLinesInUse(s);
+  const int n = s.Chines();
   double maxX = -5000, maxY = -5000, maxZ = -5000;
   for (int b = 0; b < kBulkheads; ++b)
     for (int c = 1; c <= n; ++c) {
@@ -240,7 +233,7 @@ void DeriveChinePoints(SharedState& s) {
 }
 
 void Build3DPointSets(SharedState& s) {
-  const int n = chineLinesInUse(s);
+  const int n = s.Chines();
   const double theta = SharedState::PiConst / 10;
   const double phi = -SharedState::PiConst / 10;
   const double ct = std::cos(theta), st = std::sin(theta);

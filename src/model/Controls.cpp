@@ -6,21 +6,11 @@
 
 namespace tarvel {
 
-namespace {
-// The count as an index bound: a design file may hold anything there.
-int chineLinesInUse(const SharedState& s) {
-  double n = s.ChineCount.Num();
-  if (!(n >= 0)) return 0;
-  if (n > kMaxChines) return kMaxChines;
-  return static_cast<int>(n);
-}
-}  // namespace
-
 void StationKeyPress(SharedState& s, int b, int key) {
   s.Form1.AutoSpline = true;
   if (key != 13 || b < 0 || b >= kBulkheads) return;
   double z = Val(s.Form1.Text1[b]);
-  for (int c = 1; c <= chineLinesInUse(s); ++c) s.OffsetZ[b][c] = z;
+  for (int c = 1; c <= s.Chines(); ++c) s.OffsetZ[b][c] = z;
   s.RepaintMainWindow();
 }
 
@@ -30,14 +20,14 @@ void SetStationText(SharedState& s, int b, const std::string& text) {
 
 void SetChineCountText(SharedState& s, const std::string& text) {
   s.Form1.Text3 = text;
-  // A count beyond the limits is corrected in the box first; that change
-  // runs this handling again and does the work.
-  if (Val(text) > kMaxChines) return SetChineCountText(s, "30");
-  if (Val(text) < 2) return SetChineCountText(s, "2");
+  // Correcting the box is a change of its own: it runs this handling in
+  // full, and then this run goes on with the corrected text.
+  if (Val(s.Form1.Text3) > kMaxChines) SetChineCountText(s, "30");
+  if (Val(s.Form1.Text3) < 2) SetChineCountText(s, "2");
   // The count is used as a whole number everywhere: a typed fraction counts
   // as its whole part.
-  int n = static_cast<int>(std::floor(Val(text)));
-  int N = chineLinesInUse(s);
+  int n = static_cast<int>(std::floor(Val(s.Form1.Text3)));
+  int N = s.Chines();
   if (n > N && n > 3 && N >= 2 && s.OffsetX[0][n].Num() == 0) {
     for (int b = 0; b < kBulkheads; ++b) {
       s.OffsetX[b][n] = s.OffsetX[b][N].Num() + (s.OffsetX[b][N].Num() - s.OffsetX[b][N - 1].Num());

@@ -7,19 +7,13 @@ namespace tarvel {
 
 namespace {
 
-int chineLinesInUse(const SharedState& s) {
-  double n = s.ChineCount.Num();
-  if (!(n >= 0)) return 0;
-  if (n > kMaxChines) return kMaxChines;
-  return static_cast<int>(n);
-}
-
-// The turn uses 3.1415, not PiConst, so a pitch and its return cancel.
 double finiteNum(const Variant& v) {
   const double x = v.Num();
   return std::isfinite(x) ? x : 0.0;
 }
 
+// The literal 3.1415, not PiConst: the hull turns slightly less than d
+// degrees, and a pitch and its return still cancel.
 double pitchRadians(double d) { return (-d * 3.1415) / 180; }
 
 void turn(double cosPhi, double sinPhi, double& z, double& y) {
@@ -46,7 +40,7 @@ void PitchHull(SharedState& s) {
   }
   const double phi = pitchRadians(d);
   const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-  const int n = chineLinesInUse(s);
+  const int n = s.Chines();
 
   double offZ[kBulkheads][kMaxChines + 1], offY[kBulkheads][kMaxChines + 1];
   for (int b = 0; b < kBulkheads; ++b)

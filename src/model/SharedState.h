@@ -198,7 +198,13 @@ struct SharedState : OffsetsTable,
   void RepaintMainWindow();
   void RepaintMainView();
 
-  int Chines() const { return static_cast<int>(ChineCount.Num()); }
+  // The chine count as a bound of loops over the tables: a count that a
+  // damaged file or a script left outside them is held to 0..30.
+  int Chines() const {
+    const double n = ChineCount.Num();
+    if (!(n >= 0)) return 0;
+    return n >= kMaxChines ? kMaxChines : static_cast<int>(n);
+  }
 
  private:
   std::shared_ptr<StatusBar> status_;

@@ -100,6 +100,30 @@ TEST_F(ControlsFixture, ChineCountBoxIsHeldToTwoThroughThirty) {
   }
 }
 
+// The correction is a change of its own that runs the whole handling; the
+// typed change then finishes with the corrected text and repaints again. With
+// Auto-Spline off that second repaint is where the extents catch up with a
+// moved chine point.
+TEST_F(ControlsFixture, ACorrectedCountRunsTheHandlingAgainAndThenGoesOn) {
+  for (const char* typed : {"40", ""}) {
+    SCOPED_TRACE(typed);
+    s = sample;
+    s.Hooks.MainWindow = [this] {
+      ++windowRepaints;
+      RunModelRepaint(s);
+    };
+    s.Hooks.MainView = [this] { ++viewRepaints; };
+    RunModelRepaint(s);
+    windowRepaints = viewRepaints = 0;
+    s.Form1.AutoSpline = false;
+    s.ChinePoints[1][13][3] = 200;
+    SetChineCountText(s, typed);
+    EXPECT_EQ(windowRepaints, 2);
+    EXPECT_EQ(viewRepaints, 2);
+    EXPECT_EQ(s.MaxZ.Num(), 200);
+  }
+}
+
 TEST_F(ControlsFixture, CountChangeRepaintsTheWindowAndTheView) {
   SetChineCountText(s, "5");
   EXPECT_EQ(windowRepaints, 1);

@@ -88,6 +88,29 @@ TEST_F(PitchFixture, PitchBringsTheSmallestChinePointsToZeroBeforeTheRefit) {
   EXPECT_EQ(s.AppliedPitch.Num(), 3);
 }
 
+// The shift takes the true minima, so a hull lying wholly beyond 5000 inches
+// also ends with its smallest chine-point Z and Y at 0.
+TEST_F(PitchFixture, FarHullIsShiftedToZeroToo) {
+  for (int b = 0; b < kBulkheads; ++b)
+    for (int c = 1; c <= 4; ++c) {
+      s.OffsetY[b][c] = s.OffsetY[b][c].Num() + 6000;
+      s.OffsetZ[b][c] = s.OffsetZ[b][c].Num() + 7000;
+    }
+  s.RepaintMainWindow();
+  ASSERT_GT(minChinePoint(2), 5000);
+  ASSERT_GT(minChinePoint(3), 5000);
+  double zAtRepaint = -1, yAtRepaint = -1;
+  s.Hooks.MainWindow = [&] {
+    zAtRepaint = minChinePoint(3);
+    yAtRepaint = minChinePoint(2);
+    RunModelRepaint(s);
+  };
+  s.PitchAngle = 1;
+  PitchHull(s);
+  EXPECT_NEAR(zAtRepaint, 0, 1e-9);
+  EXPECT_NEAR(yAtRepaint, 0, 1e-9);
+}
+
 TEST_F(PitchFixture, TwoDegreesAndBackRestoresTheShape) {
   const SharedState before = s;
   s.PitchAngle = 2;

@@ -10,36 +10,29 @@ namespace tarvel {
 namespace {
 
 // One thumbnail: the untilted hull, one side only, in the box's own scale.
-void DrawThumbnailLines(const SharedState& s, DrawingSurface& box, int index) {
+void DrawThumbnailLines(const SharedState& s, DrawingSurface& box, ShownView view) {
   const float r = AreaAspect(box);
   if (r == 0.0f) return;
-  ApplyScale(box, ThumbnailScale(s, index, r));
-  const ViewPlane p = PlaneOf(index == 0 ? ShownView::Sections : index == 1 ? ShownView::Profile : ShownView::Plan);
-  const int n = UsedChines(s);
-  const Rgb lightGrey = StandardColour(7), darkBlue = StandardColour(1);
-  for (int c = 1; c <= n; ++c)
-    for (int k = 1; k <= kChinePoints - 1; ++k)
-      box.Line(s.ChinePoints[c][k][p.across], s.ChinePoints[c][k][p.up], s.ChinePoints[c][k + 1][p.across],
-               s.ChinePoints[c][k + 1][p.up], lightGrey);
-  for (int b = 0; b < kBulkheads; ++b)
-    for (int c = 1; c <= n - 1; ++c)
-      box.Line(OffsetCoord(s, b, c, p.across), OffsetCoord(s, b, c, p.up), OffsetCoord(s, b, c + 1, p.across),
-               OffsetCoord(s, b, c + 1, p.up), darkBlue);
-  if (index == 0) box.Line(0, 0, 0, 200, lightGrey);
-  if (index == 2) box.Line(0, 0, 300, 0, lightGrey);
+  ApplyScale(box, ThumbnailScale(s, view, r));
+  const ViewPlane p = PlaneOf(view);
+  DrawChineLines(s, box, p, false);
+  DrawBulkheadOutlines(s, box, p);
+  DrawCentreLine(box, view);
 }
 
-void DrawThumbnail(const SharedState& s, DrawingSurface& box, int index) {
+void DrawThumbnail(const SharedState& s, DrawingSurface& box, ShownView view) {
   box.Clear();
-  DrawThumbnailLines(s, box, index);
+  DrawThumbnailLines(s, box, view);
   box.Refresh();
 }
 
 void DrawMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* planThumbnail) {
   const float a = AreaAspect(picture2);
-  if (a == 0.0f) return;
   const bool rigShown = s.Form4.Rig == 1;
+  // The mast step and the raised MaxY are state that later code reads, so
+  // they are found even when the area has no size to draw into.
   if (rigShown) RigPrePass(s);
+  if (a == 0.0f) return;
   const ShownView view = CurrentView(s);
   ApplyScale(picture2, MainViewScale(s, view, a));
   const bool waterline = s.WaterlineHeight.Num() != 0;
@@ -70,9 +63,9 @@ void DrawMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* plan
 }  // namespace
 
 void DrawThumbnails(SharedState& s, DrawingSurface& sections, DrawingSurface& profile, DrawingSurface& plan) {
-  DrawThumbnail(s, sections, 0);
-  DrawThumbnail(s, profile, 1);
-  DrawThumbnail(s, plan, 2);
+  DrawThumbnail(s, sections, ShownView::Sections);
+  DrawThumbnail(s, profile, ShownView::Profile);
+  DrawThumbnail(s, plan, ShownView::Plan);
 }
 
 void PaintMainView(SharedState& s, DrawingSurface& picture2, DrawingSurface* planThumbnail) {

@@ -37,10 +37,10 @@ ViewRect MainViewScale(const SharedState& s, ShownView view, float aspect) {
   return {-m, (maxZ + m) * a, maxZ + m, -m};
 }
 
-ViewRect ThumbnailScale(const SharedState& s, int index, float r) {
+ViewRect ThumbnailScale(const SharedState& s, ShownView view, float r) {
   const double m = s.ViewMargin;
   const double maxY = s.MaxY, maxZ = s.MaxZ;
-  if (index == 0) return {-m, maxY + m, (maxY + m) / r, -m};
+  if (view == ShownView::Sections) return {-m, maxY + m, (maxY + m) / r, -m};
   return {-m, (maxZ + m) * r, maxZ + m, -m};
 }
 

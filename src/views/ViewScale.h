@@ -24,9 +24,9 @@ bool ZoomInForce(const SharedState& s);
 // force, else by the true-view rule (the perspective ignores true view).
 ViewRect MainViewScale(const SharedState& s, ShownView view, float aspect);
 
-// The scale of thumbnail 0 (sections), 1 (profile) or 2 (plan), with r the
-// box's height over its width.
-ViewRect ThumbnailScale(const SharedState& s, int index, float r);
+// The scale of the sections, profile or plan thumbnail, with r the box's
+// height over its width.
+ViewRect ThumbnailScale(const SharedState& s, ShownView view, float r);
 
 void ApplyScale(DrawingSurface& area, const ViewRect& r);
 

@@ -17,25 +17,11 @@ void MarkBox(DrawingSurface& area, double x, double y, double h, Rgb colour) {
   area.Box(x + h, y + h, x - h, y - h, colour);
 }
 
-void DrawChineLines(const SharedState& s, DrawingSurface& area, ViewPlane p) {
-  const int n = UsedChines(s);
-  for (int c = 1; c <= n; ++c)
-    for (int j = 1; j <= kChinePoints - 1; ++j) {
-      const double x = ChineCoord(s, c, j, p.across), y = ChineCoord(s, c, j, p.up);
-      area.Line(x, y, ChineCoord(s, c, j + 1, p.across), ChineCoord(s, c, j + 1, p.up), LightGrey());
-      area.Dot(x, y, Red());
-    }
-}
-
 void DrawBulkheadOutline(const SharedState& s, DrawingSurface& area, ViewPlane p, int b, Rgb colour) {
   const int n = UsedChines(s);
   for (int c = 1; c <= n - 1; ++c)
     area.Line(OffsetCoord(s, b, c, p.across), OffsetCoord(s, b, c, p.up), OffsetCoord(s, b, c + 1, p.across),
               OffsetCoord(s, b, c + 1, p.up), colour);
-}
-
-void DrawBulkheadOutlines(const SharedState& s, DrawingSurface& area, ViewPlane p) {
-  for (int b = 0; b < kBulkheads; ++b) DrawBulkheadOutline(s, area, p, b, DarkBlue());
 }
 
 }  // namespace
@@ -54,6 +40,25 @@ double OffsetCoord(const SharedState& s, int b, int c, int coord) {
     case 2: return s.OffsetY[b][c];
     default: return s.OffsetZ[b][c];
   }
+}
+
+void DrawChineLines(const SharedState& s, DrawingSurface& area, ViewPlane p, bool dots) {
+  const int n = UsedChines(s);
+  for (int c = 1; c <= n; ++c)
+    for (int j = 1; j <= kChinePoints - 1; ++j) {
+      const double x = ChineCoord(s, c, j, p.across), y = ChineCoord(s, c, j, p.up);
+      area.Line(x, y, ChineCoord(s, c, j + 1, p.across), ChineCoord(s, c, j + 1, p.up), LightGrey());
+      if (dots) area.Dot(x, y, Red());
+    }
+}
+
+void DrawBulkheadOutlines(const SharedState& s, DrawingSurface& area, ViewPlane p) {
+  for (int b = 0; b < kBulkheads; ++b) DrawBulkheadOutline(s, area, p, b, DarkBlue());
+}
+
+void DrawCentreLine(DrawingSurface& area, ShownView view) {
+  if (view == ShownView::Sections) area.Line(0, 0, 0, 200, LightGrey());
+  if (view == ShownView::Plan) area.Line(0, 0, 300, 0, LightGrey());
 }
 
 void DrawSelectionMarks(const SharedState& s, DrawingSurface& area, ViewPlane p) {
@@ -78,14 +83,14 @@ void DrawSelectionMarks(const SharedState& s, DrawingSurface& area, ViewPlane p)
 
 void DrawProfile(const SharedState& s, DrawingSurface& area) {
   const ViewPlane p = PlaneOf(ShownView::Profile);
-  DrawChineLines(s, area, p);
+  DrawChineLines(s, area, p, true);
   DrawBulkheadOutlines(s, area, p);
   DrawSelectionMarks(s, area, p);
 }
 
 void DrawSections(const SharedState& s, DrawingSurface& area) {
   const ViewPlane p = PlaneOf(ShownView::Sections);
-  DrawChineLines(s, area, p);
+  DrawChineLines(s, area, p, true);
   const int n = UsedChines(s);
   for (int b = 0; b < kBulkheads; ++b) {
     DrawBulkheadOutline(s, area, p, b, DarkBlue());
@@ -95,15 +100,15 @@ void DrawSections(const SharedState& s, DrawingSurface& area) {
     area.Text(" " + PlainNumber(b));
   }
   DrawSelectionMarks(s, area, p);
-  area.Line(0, 0, 0, 200, LightGrey());
+  DrawCentreLine(area, ShownView::Sections);
 }
 
 void DrawPlan(const SharedState& s, DrawingSurface& area) {
   const ViewPlane p = PlaneOf(ShownView::Plan);
-  DrawChineLines(s, area, p);
+  DrawChineLines(s, area, p, true);
   DrawBulkheadOutlines(s, area, p);
   DrawSelectionMarks(s, area, p);
-  area.Line(0, 0, 300, 0, LightGrey());
+  DrawCentreLine(area, ShownView::Plan);
 }
 
 }  // namespace tarvel

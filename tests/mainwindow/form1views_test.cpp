@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "mainwindow/Form1.h"
+#include "views/Overlays.h"
 #include "views/ShownView.h"
 
 namespace tarvel {
@@ -75,10 +76,51 @@ TEST_F(Form1ViewsTest, MenuThumbnailLogoAndButtonsDriveTheView) {
   EXPECT_EQ(s.ZoomRight, 0);
   EXPECT_TRUE(form->Sections->isChecked());
 
+  // The logo's whole-window repaint also puts a spun view back.
+  form->Command6->click();
+  EXPECT_NE(s.View3DPoints[2][5][2], start);
   form->Picture3_Click();
   form->SyncFromModel();
   EXPECT_EQ(CurrentView(s), ShownView::Perspective);
   EXPECT_FALSE(form->Sections->isChecked());
+  EXPECT_DOUBLE_EQ(s.View3DPoints[2][5][2], start);
+}
+
+TEST_F(Form1ViewsTest, SpinButtonsStackedRightOfTheThumbnailsWithTheirTip) {
+  EXPECT_EQ(form->Command1->text(), "X");
+  EXPECT_EQ(form->Command5->text(), "Y");
+  EXPECT_EQ(form->Command6->text(), "Z");
+  EXPECT_EQ(form->Command1->toolTip(), "Spin view (or use keyboard)");
+  EXPECT_LT(form->Command1->y(), form->Command5->y());
+  EXPECT_LT(form->Command5->y(), form->Command6->y());
+  EXPECT_GE(form->Command1->x(), form->Picture1[2]->geometry().right());
+}
+
+bool IsBlue(const QImage& image, double px, double py) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const QPoint p(static_cast<int>(px) + dx, static_cast<int>(py) + dy);
+      if (image.rect().contains(p) && image.pixelColor(p) == QColor(0, 0, 255)) return true;
+    }
+  return false;
+}
+
+TEST_F(Form1ViewsTest, PlanWithAWaterlineDrawsTheWaterplaneEdgeOnThePlanThumbnail) {
+  s.WaterlineHeight = 10.0;
+  s.CbZ = 70.0, s.CbY = 5.0;
+  form->Plan_Click();
+  const DrawingArea& thumb = *form->Picture1[2];
+  // Bulkhead 2 of the sample hull, in the thumbnail's own plan scale.
+  const WaterplanePoint p = WaterplaneCrossing(s, 7, 10);
+  ASSERT_TRUE(p.found);
+  EXPECT_TRUE(IsBlue(thumb.Image(), thumb.Scale().ToDeviceX(p.z), thumb.Scale().ToDeviceY(p.x)));
+  EXPECT_TRUE(IsBlue(form->Picture2->Image(), form->Picture2->Scale().ToDeviceX(p.z),
+                     form->Picture2->Scale().ToDeviceY(p.x)));
+
+  // The whole-window repaint clears the thumbnail; the profile draws no edge there.
+  form->Profile_Click();
+  form->RepaintMainWindow();
+  EXPECT_FALSE(IsBlue(thumb.Image(), thumb.Scale().ToDeviceX(p.z), thumb.Scale().ToDeviceY(p.x)));
 }
 
 }  // namespace

@@ -214,6 +214,15 @@ TEST(RigPrePass, FindsTheStepHeightAndRaisesMaxY) {
   EXPECT_NEAR(s.MastStepHeight.Num(), 0, 1e-12);
 }
 
+TEST(RigPrePass, RunsEvenOnAnAreaOfNoSize) {
+  SharedState s = RigState(true, 118);
+  RecordingSurface area(0, 200);
+  PaintMainView(s, area, nullptr);
+  EXPECT_NEAR(s.MastStepHeight.Num(), 32.25, 1e-9);
+  EXPECT_NEAR(s.MaxY.Num(), 232.25, 1e-9);
+  EXPECT_EQ(area.ops.size(), 1u);  // the clear, nothing drawn
+}
+
 TEST(RigPrePass, StepOffTheChineKeepsTheOldHeight) {
   // Exactly at point 1 (the stem, Z 1.3) lies in no segment; so does a step aft of the transom.
   for (double step : {1.3, 150.0}) {

@@ -1,7 +1,10 @@
 #include "mainwindow/Application.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include "mainwindow/Form1.h"
 #include "model/SharedState.h"
@@ -17,6 +20,25 @@ int RunTarvel(QApplication& app) {
   QObject::connect(&form1, &Form1::Unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
   QTimer::singleShot(0, &form1, [&form1] { form1.Form_Load(); });
   return app.exec();
+}
+
+QFont DesignFont(bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setPointSizeF(8.25);
+  font.setBold(bold);
+  return font;
+}
+
+void CentreOnScreen(QWidget& window) {
+  window.ensurePolished();
+  window.resize(window.size().expandedTo(window.minimumSizeHint()));
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const QSize outer = window.frameGeometry().size();
+  window.move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 }  // namespace tarvel

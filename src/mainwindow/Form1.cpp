@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "mainwindow/Application.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
@@ -128,6 +129,7 @@ double Form1::PxToTwipsX(int px) const { return PixelsToTwipsX(px); }
 double Form1::PxToTwipsY(int px) const { return PixelsToTwipsY(px); }
 
 void Form1::buildControls() {
+  setFont(DesignFont(false));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kGrey);
   setPalette(pal);
@@ -426,9 +428,7 @@ void Form1::Form_Load() {
     form4_->hide();
   }
 
-  const QRect screen = screenRect(this);
-  move(screen.left() + (screen.width() - frameGeometry().width()) / 2,
-       screen.top() + (screen.height() - frameGeometry().height()) / 2);
+  CentreOnScreen(*this);
 
   Picture2->SetBackColor(kWhite);
   for (DrawingArea* thumb : Picture1) thumb->SetBackColor(kWhite);
@@ -449,6 +449,8 @@ void Form1::Form_Load() {
   SyncFromModel();
 
   show();
+  // The frame round the window is known once it is shown.
+  CentreOnScreen(*this);
   RepaintMainWindow();
   s.Dialog().Message(StartUpMessage(), "Tarvel", MsgButtons::Ok, MsgIcon::None);
 }

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "mainwindow/Application.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
@@ -86,10 +87,7 @@ Form4::Form4(SharedState& state, QWidget* mainWindow) : QWidget(nullptr), s(stat
   setAttribute(Qt::WA_QuitOnClose, false);
   if (qApp) qApp->installEventFilter(new QuitWatcher(quitting_, this));
   setWindowTitle(q(s.Form4.Caption));
-  QFont bold = font();
-  bold.setPointSizeF(8.25);
-  bold.setBold(true);
-  setFont(bold);
+  setFont(DesignFont(true));
   setFixedSize(TwipsToPixelsX(9600), TwipsToPixelsY(6915));
 
   buildLayout();
@@ -364,15 +362,7 @@ void Form4::ShowFromFileOpen() {
 }
 
 void Form4::Command1_Click() {
-  if (mainWindow_) {
-    QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-      QRect area = screen->geometry();
-      QSize outer = mainWindow_->frameGeometry().size();
-      mainWindow_->move(area.left() + (area.width() - outer.width()) / 2,
-                        area.top() + (area.height() - outer.height()) / 2);
-    }
-  }
+  if (mainWindow_) CentreOnScreen(*mainWindow_);
   ShowWorkingOn(s);
   s.RepaintMainWindow();
   RefreshFileList();

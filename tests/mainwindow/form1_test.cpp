@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +102,22 @@ TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem) {
   EXPECT_EQ(form->Command6->geometry(), TwipRect(7125, 1230, 375, 255));
   EXPECT_EQ(form->Picture2->pos(), TwipRect(120, 1560, 1, 1).topLeft());
   EXPECT_EQ(form->HScroll1->geometry(), TwipRect(7080, 180, 2895, 255));
+}
+
+TEST_F(Form1Test, StartsCentredAtItsLaidOutSize) {
+  load();
+  const QRect screen = form->screen()->geometry();
+  const QRect frame = form->frameGeometry();
+  EXPECT_EQ(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+  EXPECT_EQ(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+}
+
+TEST_F(Form1Test, LabelTextsFitTheirDesignWidths) {
+  load();
+  const QList<QLabel*> labels = form->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(labels.size(), 5);
+  for (const QLabel* label : labels)
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
 }
 
 TEST_F(Form1Test, MainViewFollowsTheWindowSize) {

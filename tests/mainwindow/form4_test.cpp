@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,8 +17,10 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "mainwindow/Application.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
@@ -92,6 +95,21 @@ TEST(Form4, LoadsAsAFixedOpenToolWindowAndRefusesItsCloseBox) {
 
   EXPECT_FALSE(f.close());
   EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Form4, CaptionsFitTheirDesignWidths) {
+  SharedState s;
+  Form4 f(s);
+  // The bold design texts fit only in a font as narrow as the one they were
+  // laid out for.
+  const QStringList narrow = DesignFont(true).families();
+  if (std::none_of(narrow.begin(), narrow.end(), [](const QString& family) { return QFontDatabase::hasFamily(family); }))
+    GTEST_SKIP() << "no narrow sans serif installed";
+  const QList<QLabel*> labels = f.findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 17);
+  for (const QLabel* label : labels)
+    if (label != f.Label3)  // the folder's path, as long as it is
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
 }
 
 TEST(Form4, EndsWithTheApplicationInsteadOfHoldingItsQuitUp) {

@@ -16,7 +16,7 @@ ViewPlane PlaneOf(ShownView view);
 
 double OffsetCoord(const SharedState& s, int bulkhead, int chine, int coord);
 
-// The pieces the main view and the thumbnails share: the chine lines in light
+// What the main view and the thumbnails share: the chine lines in light
 // grey (each segment followed by a red dot at its start when `dots` is set),
 // the bulkhead outlines in dark blue, and the fixed centre line of the
 // sections (200 inches up) or plan (300 inches along) in light grey.

@@ -271,9 +271,9 @@ void Form4::SyncFromState() {
     QSignalBlocker block(VScroll2);
     VScroll2->setValue(-s.Form4.VScroll2);
   }
-  bool highlight = s.Form4.Shape2Visible && s.SelectedFigure >= 0 && s.SelectedFigure < kFigureThumbnails;
+  const bool highlight = s.Form4.Shape2Visible;
   if (highlight) {
-    TwipPos h = FigureHighlightPos(s.SelectedFigure);
+    TwipPos h = FigureHighlightPos(s.Form4.Shape2Thumbnail);
     Shape2->move(TwipsToPixelsX(h.left), TwipsToPixelsY(h.top));
   }
   Shape2->setVisible(highlight);

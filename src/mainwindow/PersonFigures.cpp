@@ -95,9 +95,14 @@ void ClickFigureThumbnail(SharedState& s, int index) {
   }
   if (index < 0 || index >= kFigureThumbnails) return;
   auto figures = ReadFigureFile(kFigureFileName);
-  // Without the file, or with fewer figures than thumbnails, there is
-  // nothing to select: figure, selection, highlight and caption stay.
-  if (!figures || index >= static_cast<int>(figures->size())) return;
+  // Without the file the click only moves the highlight there. A thumbnail
+  // with no figure behind it leaves figure, selection, highlight and caption.
+  if (!figures) {
+    s.Form4.Shape2Visible = true;
+    s.Form4.Shape2Thumbnail = index;
+    return;
+  }
+  if (index >= static_cast<int>(figures->size())) return;
 
   const PersonFigure& f = (*figures)[index];
   double scale = Val(s.Form4.Text3) / kFigureFileHeight;
@@ -119,6 +124,7 @@ void ClickFigureThumbnail(SharedState& s, int index) {
   s.FigureOffsetY = maxY / 2;
   s.SelectedFigure = index;
   s.Form4.Shape2Visible = true;
+  s.Form4.Shape2Thumbnail = index;
   s.Form4.Caption = f.Name;
   s.RepaintMainView();
 }

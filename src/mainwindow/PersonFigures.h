@@ -50,7 +50,7 @@ std::vector<PersonFigure> DrawFigureThumbnails(SharedState& s,
 
 // A click on thumbnail `index`: deselects the selected figure, or selects
 // figure `index` scaled to the height box. A thumbnail with no figure behind
-// it changes nothing.
+// it changes nothing; without the figure file the highlight moves to it.
 void ClickFigureThumbnail(SharedState& s, int index);
 
 // Mirror left to right ("Flip V"), top to bottom ("Flip H"), and exchange of

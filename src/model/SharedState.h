@@ -148,6 +148,7 @@ struct OpenDialogControls {
   std::string Label4, Label11;         // designer and hull information lines
   std::string Caption = "Open";
   bool Shape2Visible = false;          // highlight of the selected figure
+  int Shape2Thumbnail = 0;             // the thumbnail the highlight frames
   std::string Text3 = "67\"";         // figure height
   int VScroll2 = 67;
   std::string Text8 = "165 #";        // figure weight

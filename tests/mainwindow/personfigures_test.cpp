@@ -245,18 +245,32 @@ TEST(FigureSelection, AThumbnailWithoutAFigureChangesNothing) {
   EXPECT_TRUE(std::equal(std::begin(s.FigureX), std::end(s.FigureX), before));
   EXPECT_EQ(repaints.view, 1);
 
-  // Without a figure file nothing can be selected, but the selected one can
-  // still be deselected.
+  EXPECT_EQ(s.Form4.Shape2Thumbnail, 1);
+}
+
+TEST(FigureSelection, WithoutTheFileAClickOnlyMovesTheHighlight) {
+  writeFirstFigures(3);
+  SharedState s;
+  Repaints repaints(s);
+  ClickFigureThumbnail(s, 1);
+  ASSERT_EQ(s.SelectedFigure, 1);
   ASSERT_TRUE(DeleteFile(kFigureFileName));
+
   ClickFigureThumbnail(s, 0);
   EXPECT_EQ(s.SelectedFigure, 1);
+  EXPECT_EQ(s.Form4.Caption, "Figure 1");
   EXPECT_TRUE(s.Form4.Shape2Visible);
+  EXPECT_EQ(s.Form4.Shape2Thumbnail, 0);
+  EXPECT_EQ(repaints.view, 1);
+
+  // The selected figure can still be deselected.
   ClickFigureThumbnail(s, 1);
   EXPECT_EQ(s.SelectedFigure, -1);
   EXPECT_FALSE(s.Form4.Shape2Visible);
   ClickFigureThumbnail(s, 3);
   EXPECT_EQ(s.SelectedFigure, -1);
-  EXPECT_FALSE(s.Form4.Shape2Visible);
+  EXPECT_TRUE(s.Form4.Shape2Visible);
+  EXPECT_EQ(s.Form4.Shape2Thumbnail, 3);
 }
 
 TEST(FigureEdits, FlipsAndTurnsAboutTheCentre) {

@@ -40,6 +40,11 @@ class Form5 : public QDialog {
   // them: the next or previous cell, unless the left mouse button is held.
   void Text1_LostFocus(bool shift);
 
+ public slots:
+  // The window has no Cancel: Escape leaves it open and loaded; only the
+  // close box unloads it.
+  void reject() override {}
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;

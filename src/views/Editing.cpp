@@ -52,6 +52,16 @@ Variant& offset(SharedState& s, int coord, int b, int c) {
 // A drag stores two decimals as the "0.00" text of the value.
 Variant rounded(double v) { return FormatNumber(v, "0.00"); }
 
+// Mouse positions are single-precision numbers; one stored as it stands (a
+// middle bulkhead's station, the figure's place) keeps the seven significant
+// digits that such a number shows, not the binary tail of the float.
+double singlePrecision(double v) {
+  const float f = static_cast<float>(v);
+  if (f == 0 || !std::isfinite(f)) return f;
+  const int digits = static_cast<int>(std::floor(std::log10(std::fabs(f)))) + 1;
+  return RoundDecimals(f, std::clamp(7 - digits, 0, 15));
+}
+
 }  // namespace
 
 void PickNearestPoint(SharedState& s, double x, double y) {
@@ -236,25 +246,27 @@ void EnterPointNumerically(SharedState& s) {
 }
 
 void MainViewMouseDown(SharedState& s, const MouseEvent& e) {
+  const double x = singlePrecision(e.x), y = singlePrecision(e.y);
   if (e.button == kRight) {
-    s.ZoomLeft = s.ZoomRight = static_cast<float>(e.x);
-    s.ZoomBottom = s.ZoomTop = static_cast<float>(e.y);
+    s.ZoomLeft = s.ZoomRight = static_cast<float>(x);
+    s.ZoomBottom = s.ZoomTop = static_cast<float>(y);
   } else {
-    PickNearestPoint(s, e.x, e.y);
+    PickNearestPoint(s, x, y);
   }
 }
 
 void MainViewMouseMove(SharedState& s, DrawingSurface& picture2, const MouseEvent& e) {
+  const double x = singlePrecision(e.x), y = singlePrecision(e.y);
   if (s.SelectedFigure > -1 && e.button != 0) {
-    s.FigureOffsetX = e.x;
-    s.FigureOffsetY = e.y;
+    s.FigureOffsetX = x;
+    s.FigureOffsetY = y;
     s.RepaintMainView();
   } else if (e.button == kRight) {
-    DrawZoomBand(s, picture2, e.y);
+    DrawZoomBand(s, picture2, y);
   } else if (e.button == kLeft) {
-    DragSelectedPoint(s, e.x, e.y);
+    DragSelectedPoint(s, x, y);
   } else {
-    ShowMousePosition(s, e.x, e.y);
+    ShowMousePosition(s, x, y);
   }
 }
 

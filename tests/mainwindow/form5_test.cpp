@@ -95,6 +95,12 @@ TEST(Form5Test, UnloadDiscardsTheGrid) {
   Form5 f(s);
   f.Form_Load();
   f.show();
+  // Escape is no way out: a hidden but loaded window would show a stale grid.
+  emit f.Grid1->cellClicked(2, 2);
+  typeKey(f.Text1, Qt::Key_Escape);
+  typeKey(&f, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.Loaded());
   f.close();
   EXPECT_FALSE(f.Loaded());
   EXPECT_FALSE(f.isVisible());

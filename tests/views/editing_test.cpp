@@ -105,6 +105,21 @@ TEST_F(Editing, ProfileDragOfAMiddleBulkheadMovesItsStation) {
   EXPECT_EQ(panel(4), "5.00y");
 }
 
+TEST_F(Editing, AStationStoredAsTheMouseXIsASinglePrecisionNumber) {
+  s.Form1.Plan = true;
+  s.SelChine = 3;
+  s.SelPoint = 3;
+  s.Hooks.MainWindow = [] {};
+  move(1, 97.55487909696856, 30);
+  for (int c = 1; c <= 4; ++c) EXPECT_DOUBLE_EQ(s.OffsetZ[3][c].Num(), 97.55488) << c;
+  EXPECT_EQ(panel(3), "97.55488z");
+  EXPECT_EQ(s.Form1.Text1[3], "97.55");
+  s.SelectedFigure = 0;
+  move(1, 0.123456789, 1234.56789);
+  EXPECT_DOUBLE_EQ(s.FigureOffsetX.Num(), 0.1234568);
+  EXPECT_DOUBLE_EQ(s.FigureOffsetY.Num(), 1234.568);
+}
+
 TEST_F(Editing, DragsOfStemAndTransomMoveTheSelectedChineOnly) {
   s.Form1.Plan = true;
   s.SelChine = 3;

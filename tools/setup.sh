@@ -33,7 +33,9 @@ case "$mode" in
     mkdir -p "$work"
     for f in "$here"/share/*; do
       [ -e "$f" ] || continue
-      [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
+      dest="$work/$(basename "$f")"
+      # A link of the user's counts as their file, even one that leads nowhere.
+      [ -e "$dest" ] || [ -L "$dest" ] || cp "$f" "$dest"
     done
     cd "$work"
     exec "$build/tarvel"

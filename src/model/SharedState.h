@@ -147,7 +147,7 @@ struct OpenDialogControls {
   std::string Text11 = "0", Text12 = "0", Text13 = "0";  // ballast weight, station, height
   std::string Label4, Label11;         // designer and hull information lines
   std::string Caption = "Open";
-  bool Shape2Visible = false;          // highlight of the selected figure
+  bool Shape2Visible = false;          // the figure highlight is shown
   int Shape2Thumbnail = 0;             // the thumbnail the highlight frames
   std::string Text3 = "67\"";         // figure height
   int VScroll2 = 67;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,44 @@ TEST_F(Form1Test, StartUpReadsDefaultTvl) {
   EXPECT_EQ(form->VScroll1->value(), -5);
   EXPECT_EQ(form->Text1[4]->text(), "150");
   EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 150);
+}
+
+// Notes what the screen shows each time a message box comes up.
+class WatchingDialogs : public ScriptedDialogs {
+ public:
+  MsgAnswer Message(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
+    if (onMessage) onMessage();
+    return ScriptedDialogs::Message(text, title, buttons, icon);
+  }
+  std::function<void()> onMessage;
+};
+
+TEST_F(Form1Test, TheStartUpMessageComesOverTheShownWindowWithTheOpenDialogHidden) {
+  auto watching = std::make_shared<WatchingDialogs>();
+  form = std::make_unique<Form1>(s, watching);
+  bool mainShown = false, dialogHidden = false;
+  watching->onMessage = [&] {
+    mainShown = form->isVisible();
+    dialogHidden = form->OpenDialog() && !form->OpenDialog()->isVisible();
+  };
+  form->Form_Load();
+  ASSERT_EQ(watching->messages.size(), 1u);
+  EXPECT_TRUE(mainShown);
+  EXPECT_TRUE(dialogHidden);
+}
+
+TEST_F(Form1Test, DesignInformationReadAtStartUpStaysOutOfTheOpenDialog) {
+  {
+    SharedState saved;
+    saved.DesignerName = "J. Doe";
+    saved.HullInfo = "Skiff";
+    ASSERT_TRUE(WriteDesignFile(saved, "default.tvl"));
+  }
+  load();
+  ASSERT_EQ(s.DesignerName, "J. Doe");
+  form->dummy2->trigger();
+  EXPECT_EQ(form->OpenDialog()->Label4->text(), "");
+  EXPECT_EQ(form->OpenDialog()->Label11->text(), "");
 }
 
 TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {

@@ -404,7 +404,7 @@ void Form1::RepaintMainWindow() {
     if (!repaintAgain_) break;
   }
   --repaintDepth_;
-  refreshWidgets();
+  SyncFromModel();
 }
 
 void Form1::RepaintMainView() {
@@ -416,14 +416,11 @@ void Form1::RepaintMainView() {
   inMainView_ = false;
 }
 
-void Form1::refreshWidgets() { SyncFromModel(); }
-
 void Form1::Form_Load() {
   // The Open dialog's load shows it, draws the person-figure thumbnails and
   // deselects every figure; it is hidden again at once.
   if (!form4_) {
     form4_ = new Form4(s, this);
-    form4Window_ = form4_;
     form4_->Form_Load();
     form4_->hide();
   }
@@ -503,7 +500,7 @@ bool Form1::Form_QueryUnload() {
 
 void Form1::Form_Unload() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == this || w == form4Window_) continue;
+    if (w == this || w == form4_) continue;
     const Qt::WindowType type = w->windowType();
     if (type == Qt::Window || type == Qt::Dialog) w->close();
   }

@@ -184,16 +184,13 @@ class Form1 : public QMainWindow {
     handler();
     SyncFromModel();
   }
-  void refreshWidgets();
 
   std::shared_ptr<Dialogs> dialogs_;
   Form4* form4_ = nullptr;
-  QWidget* form4Window_ = nullptr;  // the same dialog, as a window
   bool syncing_ = false;
   bool inMainView_ = false;
   int repaintDepth_ = 0;
   bool repaintAgain_ = false;
-  bool closing_ = false;
 };
 
 }  // namespace tarvel

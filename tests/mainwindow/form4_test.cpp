@@ -24,19 +24,13 @@
 #include "model/DesignFile.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
+#include "support/Repaints.h"
 #include "support/TestPaths.h"
 
 using namespace tarvel;
 
 namespace {
 
-struct Repaints {
-  int window = 0, view = 0;
-  explicit Repaints(SharedState& s) {
-    s.Hooks.MainWindow = [this] { ++window; };
-    s.Hooks.MainView = [this] { ++view; };
-  }
-};
 
 // Types into a box as the keyboard does, so the box's edit handling runs.
 void type(QLineEdit* box, const std::string& text) {

@@ -6,20 +6,13 @@
 
 #include "platform/Files.h"
 #include "platform/RecordingSurface.h"
+#include "support/Repaints.h"
 #include "support/TestPaths.h"
 
 using namespace tarvel;
 
 namespace {
 
-// Counts the repaints the model asks for.
-struct Repaints {
-  int window = 0, view = 0;
-  explicit Repaints(SharedState& s) {
-    s.Hooks.MainWindow = [this] { ++window; };
-    s.Hooks.MainView = [this] { ++view; };
-  }
-};
 
 void useFigureFile(const std::string& fixture) { ASSERT_TRUE(CopyFile(FixturePath(fixture), kFigureFileName)); }
 

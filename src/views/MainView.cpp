@@ -1,7 +1,7 @@
 #include "views/MainView.h"
 
 #include "views/Overlays.h"
-#include "views/Perspective.h"
+#include "views/View3D.h"
 #include "views/ShownView.h"
 #include "views/ViewScale.h"
 #include "views/Views2D.h"

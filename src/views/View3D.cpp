@@ -1,4 +1,4 @@
-#include "views/Perspective.h"
+#include "views/View3D.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "ViewFixture.h"
 #include "views/MainView.h"
-#include "views/Perspective.h"
+#include "views/View3D.h"
 
 namespace tarvel {
 namespace {

@@ -52,8 +52,9 @@ void RecordingSurface::Dot(double x, double y, Rgb c) {
   penY_ = y;
 }
 
-void RecordingSurface::Line(double x1, double y1, double x2, double y2, Rgb c) {
-  Primitive p = primitive(Primitive::Kind::Line);
+// A line or a box between two corners; the pen ends at the second.
+void RecordingSurface::twoCorners(Primitive::Kind kind, double x1, double y1, double x2, double y2, Rgb c) {
+  Primitive p = primitive(kind);
   p.x1 = x1;
   p.y1 = y1;
   p.x2 = x2;
@@ -64,16 +65,12 @@ void RecordingSurface::Line(double x1, double y1, double x2, double y2, Rgb c) {
   penY_ = y2;
 }
 
+void RecordingSurface::Line(double x1, double y1, double x2, double y2, Rgb c) {
+  twoCorners(Primitive::Kind::Line, x1, y1, x2, y2, c);
+}
+
 void RecordingSurface::Box(double x1, double y1, double x2, double y2, Rgb c) {
-  Primitive p = primitive(Primitive::Kind::Box);
-  p.x1 = x1;
-  p.y1 = y1;
-  p.x2 = x2;
-  p.y2 = y2;
-  p.colour = c;
-  add(p);
-  penX_ = x2;
-  penY_ = y2;
+  twoCorners(Primitive::Kind::Box, x1, y1, x2, y2, c);
 }
 
 void RecordingSurface::Circle(double x, double y, double r, Rgb c) {

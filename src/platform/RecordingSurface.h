@@ -61,6 +61,7 @@ class RecordingSurface : public DrawingSurface {
 
  private:
   void add(Primitive p);
+  void twoCorners(Primitive::Kind kind, double x1, double y1, double x2, double y2, Rgb c);
   UserScale scale_;
   Rgb fore_{0, 0, 0}, back_{255, 255, 255};
   int width_ = 1;

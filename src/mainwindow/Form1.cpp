@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -26,6 +25,7 @@
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
 #include "platform/QtDialogs.h"
+#include "platform/Screen.h"
 #include "platform/StatusBarWidget.h"
 #include "platform/Twips.h"
 #include "views/MainView.h"
@@ -53,11 +53,6 @@ void setCheck(QAction* a, bool on) {
 void setText(QLineEdit* box, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (box->text() != q) box->setText(q);
-}
-
-QRect screenRect(const QWidget* w) {
-  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace
@@ -418,7 +413,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::dummy2_Click() {
-  const QRect screen = screenRect(this);
+  const QRect screen = ScreenRect(this);
   move(screen.topLeft());
   PrepareFileOpen(s);
   SyncFromModel();

@@ -26,6 +26,11 @@ struct Window {
     form->Timer1->stop();
     form->show();
     QApplication::processEvents();
+    // The main view at the size of a full-screen window, 981 by 571 pixels.
+    for (int i = 0; i < 3; ++i) {
+      form->resize(form->width() + 981 - form->Picture2->width(), form->height() + 571 - form->Picture2->height());
+      QApplication::processEvents();
+    }
     tarvel::bench::MakeThirtyChines(s);
     s.Form1.Text3 = "30";
     s.Form1.VScroll1 = 30;
@@ -44,6 +49,7 @@ struct Window {
 
 void BM_MainWindowRepaint(benchmark::State& state) {
   Window w;
+  state.counters["main_view_px"] = w.form->Picture2->width() * w.form->Picture2->height();
   for (auto _ : state) {
     w.form->RepaintMainWindow();
     w.endPasses();

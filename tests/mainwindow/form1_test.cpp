@@ -226,6 +226,20 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_EQ(s.Chines(), 7);
 }
 
+TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyped) {
+  SharedState four;
+  ASSERT_TRUE(WriteDesignFile(four, "four.tvl"));
+  load();
+  form->Text3->setText("6");  // typed: the spinner stays at 4
+  ASSERT_EQ(form->VScroll1->value(), -4);
+  s.Form4.Folder = CurrentDirectory();
+  s.Form4.SelectedFile = "four.tvl";
+  ASSERT_TRUE(ReadDesignFile(s, DesignReadForm::OpenDialog));
+  EXPECT_EQ(form->Text3->text(), "4");
+  EXPECT_EQ(form->VScroll1->value(), -4);
+  EXPECT_EQ(s.Chines(), 4);
+}
+
 TEST_F(Form1Test, EnterInAStationBoxMovesTheBulkhead) {
   load();
   form->AutoSpline->trigger();

@@ -20,6 +20,9 @@ constexpr int kMaxChines = 30;   // chine lines 1..30 (0 unused)
 constexpr int kChinePoints = 13; // points 1..13, point 3b+1 on bulkhead b
 constexpr int kStartChines = 4;  // the chine count, and its box, at start
 
+// The groups of the shared state. Values that start other than empty or 0
+// get their start values from SetStartValues (below), in one place.
+
 struct OffsetsTable {
   Variant OffsetX[kBulkheads][kMaxChines + 1];
   Variant OffsetY[kBulkheads][kMaxChines + 1];
@@ -52,7 +55,6 @@ struct ViewExtents {
   Variant MaxHalfBeam;
 };
 
-// Start values of the groups are set by SetStartValues, in one place.
 struct PointSelection {
   int SelChine = 0;  // -1 none
   int SelPoint = 0;  // a bulkhead 0..4 (Auto-Spline on) or a chine point 1..13

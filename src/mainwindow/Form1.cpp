@@ -390,17 +390,8 @@ void Form1::Form_Load() {
   Picture2->SetBackColor(kWhite);
   for (DrawingArea* thumb : Picture1) thumb->SetBackColor(kWhite);
 
-  s.SelectedFigure = -1;
-  s.HeelAngle = 15;
-  s.WaterlineHeight = 0;
-  SetSampleHull(s);
-  s.SelChine = 1;
-  s.SelPoint = 1;
-  s.WaterDensity = 8.3305;
-  s.ResultsIndex = -1;
-  s.SpinStep = SharedState::PiConst / 40;
-  SetChineCountText(s, "4");
-  s.DesignFileName = "default.tvl";
+  SetStartValues(s);
+  SetChineCountText(s, std::to_string(kStartChines));
   if (FileExists(s.DesignFileName)) ReadDesignFile(s, DesignReadForm::StartUp);
   LoadPlotterScale(s);
   SyncFromModel();

@@ -18,11 +18,24 @@ namespace tarvel {
 constexpr int kBulkheads = 5;    // 0 stem .. 4 transom
 constexpr int kMaxChines = 30;   // chine lines 1..30 (0 unused)
 constexpr int kChinePoints = 13; // points 1..13, point 3b+1 on bulkhead b
+constexpr int kStartChines = 4;  // the chine count, and its box, at start
+
+// The groups of the shared state. Values that start other than empty or 0
+// get their start values from SetStartValues (below), in one place.
 
 struct OffsetsTable {
   Variant OffsetX[kBulkheads][kMaxChines + 1];
   Variant OffsetY[kBulkheads][kMaxChines + 1];
   Variant OffsetZ[kBulkheads][kMaxChines + 1];
+
+  // The offset of coordinate 1 X, 2 Y or 3 Z (any other number counts as Z),
+  // for code that works on the axes of a view or the columns of a table.
+  Variant& Offset(int coord, int bulkhead, int chine) {
+    return (coord == 1 ? OffsetX : coord == 2 ? OffsetY : OffsetZ)[bulkhead][chine];
+  }
+  const Variant& Offset(int coord, int bulkhead, int chine) const {
+    return (coord == 1 ? OffsetX : coord == 2 ? OffsetY : OffsetZ)[bulkhead][chine];
+  }
 };
 
 struct ChinePointGrid {
@@ -43,8 +56,8 @@ struct ViewExtents {
 };
 
 struct PointSelection {
-  int SelChine = 1;  // -1 none
-  int SelPoint = 1;  // a bulkhead 0..4 (Auto-Spline on) or a chine point 1..13
+  int SelChine = 0;  // -1 none
+  int SelPoint = 0;  // a bulkhead 0..4 (Auto-Spline on) or a chine point 1..13
 };
 
 struct ZoomBox {
@@ -52,18 +65,18 @@ struct ZoomBox {
 };
 
 struct HydroResults {
-  Variant WaterlineHeight = 0.0;  // 0: no waterline
+  Variant WaterlineHeight;  // 0: no waterline
   float WaterlineLength = 0.0f;
   Variant DisplacedVolume, WaterlineFwdZ, WaterlineAftZ;
   float Displacement = 0.0f;
   Variant CbX, CbY, CbZ, ClaY, ClaZ, LateralArea, PrismaticCoeff, ButtockAngle, DLRatio, SLRatio,
       DisplacementSpeed, TargetDisplacement;
-  Variant WaterDensity = 8.3305;  // pounds per US gallon, fresh water
-  int ResultsIndex = -1;
+  Variant WaterDensity;  // pounds per US gallon
+  int ResultsIndex = 0;  // -1 none
 };
 
 struct HeelState {
-  Variant HeelAngle = 15.0;
+  Variant HeelAngle;
   Variant CgX, CgY, CgZ, HeelRaised, SavedWaterline;
 };
 
@@ -86,7 +99,7 @@ struct FigurePolyline {
   double FigureX[101] = {};
   double FigureY[101] = {};
   Variant FigurePointCount;
-  int SelectedFigure = -1;
+  int SelectedFigure = 0;  // -1 none
   Variant FigureOffsetX, FigureOffsetY, FigureWeight;
 };
 
@@ -99,7 +112,7 @@ struct PlotterScale {
 };
 
 struct DocumentSettings {
-  std::string DesignFileName = "default.tvl";
+  std::string DesignFileName;
   Variant FramePositions[11];  // 0..7 used
   Variant NestMeasureMode;
 };
@@ -127,8 +140,8 @@ struct MainWindowControls {
   bool TrueView = true;
   // Station boxes Text1(0..4), chine-count box Text3 and its spinner VScroll1.
   std::string Text1[kBulkheads] = {"0", "28''", "58''", "96''", "140''"};
-  std::string Text3 = "4";
-  int VScroll1 = 4;
+  std::string Text3 = std::to_string(kStartChines);
+  int VScroll1 = kStartChines;
   // Waterline slider and results list inside the main view.
   bool HScroll1Visible = false;
   int HScroll1Value = 10;
@@ -233,5 +246,13 @@ struct SharedState : OffsetsTable,
 
 // Sets the 90 offsets of the built-in sample hull (bulkheads 0..4, chines 1..6).
 void SetSampleHull(SharedState& s);
+
+// The values the main window's load step gives the state before a design is
+// read: no figure, heel 15 degrees, no waterline, the sample hull, chine 1
+// and point 1 selected, fresh water, no results line, the spin step,
+// kStartChines chine lines and "default.tvl". Every new state starts from
+// them; the load step sets them again and then runs the chine-count box's
+// change handling on its start text.
+void SetStartValues(SharedState& s);
 
 }  // namespace tarvel

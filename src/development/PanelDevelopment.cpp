@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "development/PenPlot.h"
 #include "development/Progress.h"
+#include "development/StrokeFont.h"
+#include "model/PlotterScale.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -52,9 +55,9 @@ void offer(std::vector<FlatPoint>& list, const FlatPoint& p, double divisor) {
 
 }  // namespace
 
-int StopIndex(const double upper[25], const double lower[25]) {
+int StopIndex(const StripLengths& strip) {
   for (int k = 0; k < 25; ++k)
-    if (length(upper[k]) == 0.0 && length(lower[k]) == 0.0) return k;
+    if (length(strip.UpperEdges[k]) == 0.0 && length(strip.LowerEdges[k]) == 0.0) return k;
   return 25;
 }
 
@@ -73,13 +76,14 @@ FlatTriangle LayOutTriangle(double first, double end, double third, bool thirdOn
   return tri;
 }
 
-DevelopedPanel DevelopStrip(const double upper[25], const double cross[26], const double lower[25]) {
+DevelopedPanel DevelopStrip(const StripLengths& strip) {
   DevelopedPanel panel;
-  panel.count = StopIndex(upper, lower);
+  panel.count = StopIndex(strip);
   for (int k = 0; k < panel.count; ++k) {
-    const bool onLower = length(upper[k]) == 0.0;
-    panel.t[k] = LayOutTriangle(length(cross[k]), length(cross[k + 1]), onLower ? length(lower[k]) : length(upper[k]),
-                                onLower);
+    const double upper = length(strip.UpperEdges[k]);
+    const bool onLower = upper == 0.0;
+    panel.t[k] = LayOutTriangle(length(strip.CrossEdges[k]), length(strip.CrossEdges[k + 1]),
+                                onLower ? length(strip.LowerEdges[k]) : upper, onLower);
   }
   double a = 0.0;  // triangle 0 stays as laid out
   for (int k = 1; k < panel.count; ++k) {
@@ -155,6 +159,87 @@ std::string PanelFileName(const std::string& stripName) {
   const std::string name = start == std::string::npos ? std::string() : stripName.substr(start);
   const size_t dot = name.find('.');
   return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "vq";
+}
+
+}  // namespace tarvel
+
+namespace tarvel {
+
+namespace {
+
+FlatPoint midpoint(const FlatPoint& a, const FlatPoint& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
+FlatPoint shifted(const FlatPoint& p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+
+}  // namespace
+
+std::vector<std::string> PanelPlotLines(const SharedState& s, const DevelopedPanel& panel, double divisor,
+                                        const std::string& date) {
+  const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
+  auto point = [&](const FlatPoint& p) { return PointLine(p.x, p.y, scaleX, scaleY); };
+  std::vector<std::string> out{StartPlot, PanelHeader(scaleX, scaleY, date)};
+  for (int k = 0; k < panel.count; k += 2) {
+    out.push_back(point(panel.t[k].P0));
+    out.push_back(PenDown(MarkerPen));
+    out.push_back(point(panel.t[k].Q0));
+    out.push_back(PenUp(MarkerPen));
+  }
+  if (s.Text == 1) {
+    struct Label {
+      const char* text;
+      int triangle;
+      FlatPoint origin;
+    };
+    const FlatTriangle* t = panel.t;
+    const Label labels[] = {
+        {"F", 0, shifted(midpoint(t[0].P0, t[0].Q0), 0.25, 0)},
+        {"BH1", 6, shifted(midpoint(t[6].P0, t[6].Q0), 0.25, 0)},
+        {"BH2", 12, shifted(midpoint(t[12].P0, t[12].Q0), 0.25, 0)},
+        {"T", 12, shifted(t[12].Q0, 0.25, -0.5)},
+        {"B", 12, shifted(t[12].P0, 0.25, 0.25)},
+        {"BH3", 18, shifted(midpoint(t[18].P0, t[18].Q0), 0.25, 0)},
+        {"A", 23, shifted(midpoint(t[23].Q1, t[23].P1), -0.5, 0)},
+    };
+    for (const Label& label : labels)
+      if (label.triangle < panel.count) WriteStrokeText(s, out, label.text, 0.25, 0, label.origin.x, label.origin.y);
+  }
+  out.push_back(point(panel.t[0].P0));
+  out.push_back(PenDown(CutterTool));
+  WriteOutlineSpline(out, UpperOutline(panel, divisor), s);
+  WriteOutlineSpline(out, LowerOutline(panel, divisor), s);
+  out.push_back(PenUp(CutterTool));
+  out.push_back(EndPlot);
+  return out;
+}
+
+std::vector<std::string> PanelStripNames(const SharedState& s) {
+  std::vector<std::string> names;
+  if (s.Deck == 1) names.push_back("deck.tri");
+  if (s.Keel == 1) names.push_back("keel.tri");
+  if (s.Soles == 1) {
+    names.push_back("sole1.tri");
+    names.push_back("sole2.tri");
+  }
+  for (int i = 1; i < s.Chines(); ++i) names.push_back("chine" + std::to_string(i) + ".tri");
+  return names;
+}
+
+void ExpandPanels(SharedState& s) {
+  for (const std::string& strip : PanelStripNames(s)) {
+    ShowProgress(s, "Expanding..." + strip + "angulation");
+    const std::optional<StripLengths> lengths = ReadStripFile(strip);
+    if (!lengths) continue;
+    // A divisor of 0 (a damaged strip) would make every step infinite.
+    const double divisor = lengths->StripDivisor == 0.0 ? 1.0 : lengths->StripDivisor;
+    const DevelopedPanel panel = DevelopStrip(*lengths);
+    s.MaxX = panel.maxX;
+    s.MaxY = panel.maxY;
+    if (DrawingSurface* area = s.MainDrawingArea()) PreviewPanel(*area, panel, divisor);
+    LoadPlotterScale(s);
+    s.PlotterScaleX = s.PlotterScaleX.Num() / divisor;
+    s.PlotterScaleY = s.PlotterScaleY.Num() / divisor;
+    WritePenPlotFile(PanelFileName(strip), PanelPlotLines(s, panel, divisor, PlotDate()));
+  }
+  ShowProgress(s, "Done...");
 }
 
 }  // namespace tarvel

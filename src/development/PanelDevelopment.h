@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "development/OutlineSpline.h"
+#include "development/StripFile.h"
 #include "model/SharedState.h"
 #include "platform/DrawingSurface.h"
 
@@ -21,9 +23,7 @@ namespace tarvel {
 constexpr int kStripTriangles = 24;  // in every strip the program writes
 constexpr int kMaxTriangles = 25;    // a strip without a stop mark
 
-struct FlatPoint {
-  double x = 0.0, y = 0.0;
-};
+using FlatPoint = OutlinePoint;
 
 struct FlatTriangle {
   FlatPoint P0, Q0, Q1, P1;
@@ -38,7 +38,7 @@ struct DevelopedPanel {
 };
 
 // The first k at which the upper and the lower entry are both 0, or 25.
-int StopIndex(const double upper[25], const double lower[25]);
+int StopIndex(const StripLengths& strip);
 
 // One triangle in its own frame: P0 at the origin, Q0 on the +y axis at
 // `first`, the new corner on the +x side at distance `third` from P0 (third
@@ -49,9 +49,8 @@ int StopIndex(const double upper[25], const double lower[25]);
 // square to it, so the corner always lies at distance `third`.
 FlatTriangle LayOutTriangle(double first, double end, double third, bool thirdOnLower);
 
-// Lays out and chains the triangles of a strip (upper entries A1(0..24),
-// cross edges C(0..25), lower entries A3(0..24)) up to the stop index.
-DevelopedPanel DevelopStrip(const double upper[25], const double cross[26], const double lower[25]);
+// Lays out and chains the triangles of a strip up to its stop index.
+DevelopedPanel DevelopStrip(const StripLengths& strip);
 
 // Clears the surface and draws the panel's triangles in dark green under a
 // user scale that fits the panel with a margin of 10 divisor units; shows
@@ -66,23 +65,23 @@ void PreviewPanel(DrawingSurface& surface, const DevelopedPanel& panel, double d
 std::vector<FlatPoint> UpperOutline(const DevelopedPanel& panel, double divisor);
 std::vector<FlatPoint> LowerOutline(const DevelopedPanel& panel, double divisor);
 
-// What a developed panel's pen-plot file needs besides the panel.
-struct PanelPlotSettings {
-  double scaleX = 500, scaleY = 500;  // plotter steps per strip unit
-  std::string date;                   // mm-dd-yyyy
-  bool text = false;                  // letter the panel ("Text" ticked)
-};
-
-// The lines of a developed panel's pen-plot file: "start_plot", the panel
-// header, the station rungs with the marking pen, the labels (lettered with
-// `s`'s plotter scales and font status), the outline cut as two splines, and
-// "end_plot". Labels on triangles beyond the stop are left out.
-std::vector<std::string> PanelPlotLines(SharedState& s, const DevelopedPanel& panel,
-                                        const PanelPlotSettings& settings);
+// The lines of a developed panel's pen-plot file, in steps of the plotter
+// scales as they stand (the loaded ones divided by the strip's divisor):
+// "start_plot", the panel header with `date` (mm-dd-yyyy), the station rungs
+// with the marking pen, the labels when "Text" is ticked, the outline cut as
+// the upper and the lower spline, and "end_plot". A label whose triangle lies
+// at or beyond the stop is left out.
+std::vector<std::string> PanelPlotLines(const SharedState& s, const DevelopedPanel& panel, double divisor,
+                                        const std::string& date);
 
 // The pen-plot file name of a strip: the name up to and including its first
 // ".", leading blanks removed, then "vq" ("deck.tri" gives "deck.vq").
 std::string PanelFileName(const std::string& stripName);
+
+// The strips of the run's developed panels, in the order they are
+// developed: "deck.tri", "keel.tri", "sole1.tri", "sole2.tri" where their
+// boxes are ticked, then chine1.tri to chine<N-1>.tri.
+std::vector<std::string> PanelStripNames(const SharedState& s);
 
 // Develops every panel of a pattern run: "deck.tri", "keel.tri", "sole1.tri"
 // and "sole2.tri" where their boxes are ticked, then chine1.tri to

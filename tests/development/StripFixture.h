@@ -1,6 +1,6 @@
 #pragma once
 // Strips for the development tests, built from two lines of 13 points in
-// space as the pattern run measures them, and the flat panel's corners
+// space through the strip file's lines, and the flat panel's corners
 // matched back to those points, so a test compares every flat distance with
 // the one in space.
 #include <array>
@@ -8,39 +8,21 @@
 #include <vector>
 
 #include "development/PanelDevelopment.h"
+#include "development/StripFile.h"
 
 namespace tarvel::testing {
 
-struct Point3 {
-  double x = 0, y = 0, z = 0;
-};
-using Line13 = std::array<Point3, 13>;
+using Point3 = StripPoint;
+using Line13 = StripLine;
 
 inline double Distance(const Point3& a, const Point3& b) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+  return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
 
-struct Strip {
-  double divisor = 1;
-  double upper[25] = {};
-  double cross[26] = {};
-  double lower[25] = {};
-};
+// The strip between lower line a and upper line b, through its file lines.
+inline StripLengths MeasureStrip(const Line13& a, const Line13& b) { return ParseStripLines(StripFileLines(a, b)); }
 
-// The strip between lower line a and upper line b.
-inline Strip MeasureStrip(const Line13& a, const Line13& b) {
-  Strip st;
-  for (int j = 0; j < 12; ++j) {
-    st.upper[2 * j + 1] = Distance(b[j], b[j + 1]);
-    st.cross[2 * j] = Distance(a[j], b[j]);
-    st.cross[2 * j + 1] = Distance(a[j + 1], b[j]);
-    st.lower[2 * j] = Distance(a[j], a[j + 1]);
-  }
-  st.cross[24] = Distance(a[12], b[12]);
-  return st;
-}
-
-inline DevelopedPanel Develop(const Strip& st) { return DevelopStrip(st.upper, st.cross, st.lower); }
+inline DevelopedPanel Develop(const StripLengths& st) { return DevelopStrip(st); }
 
 // The flat points of the two lines, lower line point s at index s - 1.
 struct FlatLines {

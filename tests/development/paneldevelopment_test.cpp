@@ -20,16 +20,16 @@ struct TiltedPlane {
   Point3 u, v;
   TiltedPlane() {
     auto norm = [](Point3 p) {
-      const double l = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-      return Point3{p.x / l, p.y / l, p.z / l};
+      const double l = std::sqrt(p.X * p.X + p.Y * p.Y + p.Z * p.Z);
+      return Point3{p.X / l, p.Y / l, p.Z / l};
     };
     u = norm({0.1, 0.2, 1.0});
     Point3 w{1, 0, 0};
-    const double d = w.x * u.x + w.y * u.y + w.z * u.z;
-    v = norm({w.x - d * u.x, w.y - d * u.y, w.z - d * u.z});
+    const double d = w.X * u.X + w.Y * u.Y + w.Z * u.Z;
+    v = norm({w.X - d * u.X, w.Y - d * u.Y, w.Z - d * u.Z});
   }
   Point3 At(double a, double b) const {
-    return {origin.x + a * u.x + b * v.x, origin.y + a * u.y + b * v.y, origin.z + a * u.z + b * v.z};
+    return {origin.X + a * u.X + b * v.X, origin.Y + a * u.Y + b * v.Y, origin.Z + a * u.Z + b * v.Z};
   }
 };
 
@@ -88,8 +88,8 @@ TEST(PanelDevelopmentTest, MirrorStripWithAZeroRungComesOutTrueToSize) {
     a[s] = {x, 0, s * 11.5};
     b[s] = {-x, 0, s * 11.5};
   }
-  const Strip st = MeasureStrip(a, b);
-  ASSERT_EQ(st.cross[0], 0.0);
+  const StripLengths st = MeasureStrip(a, b);
+  ASSERT_EQ(st.CrossEdges[0], 0.0);
   const DevelopedPanel p = Develop(st);
   ASSERT_EQ(p.count, kStripTriangles);
   for (int k = 0; k < p.count; ++k)
@@ -141,22 +141,22 @@ TEST(PanelDevelopmentTest, StopIndexIsTheFirstPairOfZeros) {
     a[s] = {0, 0, 3.0 * s};
     b[s] = {4, 0, 3.0 * s};
   }
-  EXPECT_EQ(StopIndex(MeasureStrip(a, b).upper, MeasureStrip(a, b).lower), 24);
+  EXPECT_EQ(StopIndex(MeasureStrip(a, b)), 24);
   struct Case { int line, s, stop; };  // points s and s+1 of a line coincide
   for (const Case& c : {Case{0, 3, 4}, Case{1, 3, 5}, Case{0, 1, 0}, Case{1, 12, 23}}) {
     Line13 la = a, lb = b;
     Line13& l = c.line == 0 ? la : lb;
     l[c.s] = l[c.s - 1];
-    for (int i = c.s + 1; i < 13; ++i) l[i].z -= 3;
-    const Strip st = MeasureStrip(la, lb);
-    EXPECT_EQ(StopIndex(st.upper, st.lower), c.stop) << c.line << " " << c.s;
+    for (int i = c.s + 1; i < 13; ++i) l[i].Z -= 3;
+    const StripLengths st = MeasureStrip(la, lb);
+    EXPECT_EQ(StopIndex(st), c.stop) << c.line << " " << c.s;
     EXPECT_EQ(Develop(st).count, c.stop);
   }
   // A strip with no stop mark at all keeps its 25th triangle.
-  Strip st = MeasureStrip(a, b);
-  st.lower[24] = 3;
-  st.cross[25] = 5;
-  EXPECT_EQ(StopIndex(st.upper, st.lower), 25);
+  StripLengths st = MeasureStrip(a, b);
+  st.LowerEdges[24] = 3;
+  st.CrossEdges[25] = 5;
+  EXPECT_EQ(StopIndex(st), 25);
   EXPECT_EQ(Develop(st).count, 25);
 }
 

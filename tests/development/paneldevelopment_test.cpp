@@ -98,6 +98,43 @@ TEST(PanelDevelopmentTest, MirrorStripWithAZeroRungComesOutTrueToSize) {
   ExpectChainedEdgeToEdge(p);
 }
 
+// A keel pinched to the centre plane at its fifth point: the rung there has
+// no length, so the triangle before it ends in an edge of no length and the
+// one after it keeps the rotation it had.
+TEST(PanelDevelopmentTest, PinchedMirrorStripKeepsEveryTriangleTrueAndFinite) {
+  Line13 a;
+  for (int s = 0; s < 13; ++s) a[s] = {s == 4 ? 0.0 : 3.0 + 0.5 * s, 0.2 * s, 11.0 * s};
+  const StripLengths st = MeasureStrip(a, MirrorLine(a));
+  ASSERT_EQ(st.CrossEdges[8], 0.0);
+  const DevelopedPanel p = Develop(st);
+  ASSERT_EQ(p.count, kStripTriangles);
+  for (int k = 0; k < p.count; ++k) {
+    const FlatTriangle& t = p.t[k];
+    for (const FlatPoint* q : {&t.P0, &t.Q0, &t.Q1, &t.P1}) ASSERT_TRUE(Finite(*q)) << k;
+    EXPECT_NEAR(FlatDistance(t.P0, t.Q0), st.CrossEdges[k], kSixtyFourth) << k;
+    EXPECT_NEAR(FlatDistance(t.P1, t.Q1), st.CrossEdges[k + 1], kSixtyFourth) << k;
+  }
+  ExpectChainedEdgeToEdge(p);
+  // Triangle 8 stands on the pinch point, turned as triangle 7 was.
+  EXPECT_NEAR(FlatDistance(p.t[8].P0, p.t[8].Q0), 0.0, 1e-9);
+}
+
+// Lengths that no strip of a real hull holds: every triangle is degenerate
+// in one of the ways the layout places by the nearest fit.
+TEST(PanelDevelopmentTest, DegenerateStripPreviewsWithoutNonFiniteNumbers) {
+  StripLengths st;
+  st.StripDivisor = 1;
+  for (int k = 0; k < 24; ++k) (k % 2 ? st.UpperEdges : st.LowerEdges)[k] = 1 + k % 5 * 7.0;
+  for (int k = 0; k < 25; ++k) st.CrossEdges[k] = k % 3 == 0 ? 0.0 : (k % 3 == 1 ? 50.0 : 2.0);
+  const DevelopedPanel p = Develop(st);
+  ASSERT_EQ(p.count, kStripTriangles);
+  RecordingSurface surface;
+  PreviewPanel(surface, p, 1);
+  ASSERT_EQ(surface.Of(Primitive::Kind::Line).size(), 96u);
+  for (const Primitive& op : surface.ops)
+    for (double v : {op.x1, op.y1, op.x2, op.y2}) EXPECT_TRUE(std::isfinite(v));
+}
+
 TEST(PanelDevelopmentTest, DegenerateTrianglesKeepTheirNewCornerAtItsDistance) {
   struct Case {
     const char* what;

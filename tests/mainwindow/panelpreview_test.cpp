@@ -21,6 +21,8 @@ TEST(PanelPreviewTest, DevelopmentDrawsIntoTheMainViewOfTheWindow) {
     Form1 form(s, std::make_shared<ScriptedDialogs>());
     form.Form_Load();
     ASSERT_EQ(s.MainDrawingArea(), static_cast<DrawingSurface*>(form.Picture2));
+    const SharedState trial = s;  // a trial copy previews nothing in the window
+    EXPECT_EQ(trial.MainDrawingArea(), nullptr);
     s.ChineCount = 2;
     RunModelRepaint(s);
     ASSERT_TRUE(WriteStripFile("chine1.tri", ChineLine(s, 1), ChineLine(s, 2)));

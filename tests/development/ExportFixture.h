@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "development/LevelPanels.h"
+#include "development/ProgressRecorder.h"
 #include "development/PanelDevelopment.h"
 #include "development/StripFile.h"
 #include "model/ChinePoints.h"
@@ -19,17 +20,6 @@
 #include "support/TestPaths.h"
 
 namespace tarvel::testing {
-
-class ProgressRecorder : public StatusBar {
- public:
-  void SetText(int panel, const std::string& text) override {
-    if (panel == 1) texts.push_back(text);
-  }
-  std::string Text(int) const override { return texts.empty() ? "" : texts.back(); }
-  void Repaint() override { ++repaints; }
-  std::vector<std::string> texts;
-  int repaints = 0;
-};
 
 inline std::vector<std::string> FileLines(const std::string& file) {
   return ReadLines(file).value_or(std::vector<std::string>{});

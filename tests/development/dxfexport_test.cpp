@@ -113,7 +113,7 @@ TEST(DxfExportTest, RunWritesEveryPatternIntoTheExportFolderAndShowsEach) {
                           "Exporting to DXF...out/4x8.dxf",     "Exporting to DXF...out/chine1.dxf",
                           "Exporting to DXF...out/chine2.dxf",  "Done..."};
   EXPECT_EQ(progress->texts, expected);
-  EXPECT_EQ(progress->repaints, static_cast<int>(expected.size()));
+  EXPECT_TRUE(progress->AllPainted());
   EXPECT_FALSE(FileExists("out/chine3.dxf"));
   EXPECT_TRUE(QFileInfo("out/chine4.dxf").isDir());
   EXPECT_EQ(Entities(FileLines("out/bhead1.dxf"), "LINE"), 0);

@@ -7,6 +7,7 @@
 
 #include "development/PanelDevelopment.h"
 #include "development/PenPlot.h"
+#include "development/ProgressRecorder.h"
 #include "development/StripFile.h"
 #include "development/StripFixture.h"
 #include "model/ChinePoints.h"
@@ -19,20 +20,6 @@ namespace tarvel {
 namespace {
 
 using namespace tarvel::testing;
-
-// Every text panel 1 shows, and whether each was painted at once.
-class ProgressRecorder : public StatusBar {
- public:
-  void SetText(int panel, const std::string& text) override {
-    if (panel == 1) texts.push_back(text), painted.push_back(false);
-  }
-  std::string Text(int) const override { return texts.empty() ? "" : texts.back(); }
-  void Repaint() override {
-    if (!painted.empty()) painted.back() = true;
-  }
-  std::vector<std::string> texts;
-  std::vector<bool> painted;
-};
 
 // A strip of 20 by 120 inches between two straight lines.
 Line13 Straight(double x) {
@@ -239,7 +226,7 @@ TEST(ExpandPanelsTest, RunDevelopsTheTickedPanelsInOrderAndShowsEachAtOnce) {
       "Expanding...chine1.triangulation", "Expanding...chine2.triangulation", "Expanding...chine3.triangulation",
       "Done..."};
   EXPECT_EQ(progress->texts, expected);
-  EXPECT_EQ(progress->painted, std::vector<bool>(expected.size(), true));
+  EXPECT_TRUE(progress->AllPainted());
   for (const char* f : {"keel.vq", "sole1.vq", "chine1.vq", "chine2.vq", "chine3.vq"}) EXPECT_TRUE(FileExists(f)) << f;
   EXPECT_FALSE(FileExists("sole2.vq"));
   EXPECT_FALSE(FileExists("deck.vq"));

@@ -90,7 +90,7 @@ TEST(HpglExportTest, RunWritesEveryPatternIntoTheExportFolderAndShowsEach) {
                           "Exporting to HPGL...out/chine2.plt",  "Exporting to HPGL...out/chine3.plt",
                           "Done..."};
   EXPECT_EQ(progress->texts, expected);
-  EXPECT_EQ(progress->repaints, static_cast<int>(expected.size()));
+  EXPECT_TRUE(progress->AllPainted());
   EXPECT_FALSE(FileExists("out/chine4.plt"));
   EXPECT_FALSE(FileExists("out/chine6.plt"));
   EXPECT_TRUE(QFileInfo("out/chine5.plt").isDir());

@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "development/LevelPanels.h"
+#include "development/ProgressRecorder.h"
 #include "platform/Files.h"
 
 namespace tarvel {
 namespace {
 
-class ProgressRecorder : public StatusBar {
- public:
-  void SetText(int panel, const std::string& text) override {
-    if (panel == 1) texts.push_back(text);
-  }
-  std::string Text(int) const override { return texts.empty() ? "" : texts.back(); }
-  void Repaint() override { ++repaints; }
-  std::vector<std::string> texts;
-  int repaints = 0;
-};
-
+using namespace tarvel::testing;
 using Lines = std::vector<std::string>;
 
 TEST(LevelPanelsTest, TwoPointsComeOutLevel) {
@@ -100,7 +91,7 @@ TEST(LevelPanelsTest, RunLevelsTheDevelopedPanelsInOrder) {
   const Lines expected = {"Leveling...deck.vq", "Leveling...sole1.vq", "Leveling...sole2.vq",
                           "Leveling...chine1.vq", "Leveling...chine2.vq", "Done..."};
   EXPECT_EQ(progress->texts, expected);
-  EXPECT_EQ(progress->repaints, static_cast<int>(expected.size()));
+  EXPECT_TRUE(progress->AllPainted());
   const std::string level = "start_plot\r\n0 0 acut\r\n5025 0 acut\r\nend_plot\r\n";
   for (const char* f : {"deck.vq", "sole1.vq", "chine1.vq", "chine2.vq"}) EXPECT_EQ(ReadFileBytes(f), level) << f;
   EXPECT_EQ(ReadFileBytes("keel.vq"), tilted);

@@ -30,16 +30,12 @@ double cornerAngle(double first, double opposite, double third) {
   // an angle of 0. Both are the nearest placement of a triangle that cannot
   // close.
   if (!(across > 0.0)) return kShapePi;
-  const double t = 2.0 * std::atan(r / across);
-  return std::isfinite(t) ? t : 0.0;
+  return 2.0 * std::atan(r / across);
 }
 
 FlatPoint rotated(const FlatPoint& p, double cosA, double sinA, const FlatPoint& by) {
   return {p.x * cosA - p.y * sinA + by.x, p.x * sinA + p.y * cosA + by.y};
 }
-
-// A length that a damaged strip holds as no finite number counts as 0.
-double length(double v) { return std::isfinite(v) ? v : 0.0; }
 
 bool isTwin(const FlatPoint& a, const FlatPoint& b, double divisor) {
   if (FormatNumber(a.x, "0.0") == FormatNumber(b.x, "0.0") && FormatNumber(a.y, "0.0") == FormatNumber(b.y, "0.0"))
@@ -57,7 +53,7 @@ void offer(std::vector<FlatPoint>& list, const FlatPoint& p, double divisor) {
 
 int StopIndex(const StripLengths& strip) {
   for (int k = 0; k < 25; ++k)
-    if (length(strip.UpperEdges[k]) == 0.0 && length(strip.LowerEdges[k]) == 0.0) return k;
+    if (strip.UpperEdges[k] == 0.0 && strip.LowerEdges[k] == 0.0) return k;
   return 25;
 }
 
@@ -80,10 +76,9 @@ DevelopedPanel DevelopStrip(const StripLengths& strip) {
   DevelopedPanel panel;
   panel.count = StopIndex(strip);
   for (int k = 0; k < panel.count; ++k) {
-    const double upper = length(strip.UpperEdges[k]);
-    const bool onLower = upper == 0.0;
-    panel.t[k] = LayOutTriangle(length(strip.CrossEdges[k]), length(strip.CrossEdges[k + 1]),
-                                onLower ? length(strip.LowerEdges[k]) : upper, onLower);
+    const bool onLower = strip.UpperEdges[k] == 0.0;
+    panel.t[k] = LayOutTriangle(strip.CrossEdges[k], strip.CrossEdges[k + 1],
+                                onLower ? strip.LowerEdges[k] : strip.UpperEdges[k], onLower);
   }
   double a = 0.0;  // triangle 0 stays as laid out
   for (int k = 1; k < panel.count; ++k) {

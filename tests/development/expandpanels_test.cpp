@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "development/HandPlotTable.h"
+#include "development/LevelPanels.h"
 #include "development/PanelDevelopment.h"
 #include "development/PenPlot.h"
 #include "development/ProgressRecorder.h"
@@ -186,6 +188,40 @@ TEST(ExpandPanelsTest, SampleHullPanelsAreTrueToTheirStrips) {
       for (size_t i = 1; i < knots.size(); ++i) EXPECT_GE(FlatDistance(knots[i - 1], knots[i]), 0.01) << i;
     }
   }
+}
+
+// The table a builder plots from: after the levelling, no two consecutive
+// rows of a developed panel stand closer than 0.01 inch.
+TEST(ExpandPanelsTest, HandPlotTableOfTheSampleHullHasNoTwinRows) {
+  SharedState s;
+  s.Deck = s.Keel = s.Soles = 1;
+  WriteSampleStrips(s);
+  ExpandPanels(s);
+  LevelPanels(s);
+  WriteHandPlotTable(s);
+  const std::vector<std::string> table = Lines("handplot.txt");
+  ASSERT_FALSE(table.empty());
+  int parts = 0;
+  size_t rows = 0;
+  std::vector<FlatPoint> part;
+  auto check = [&] {
+    for (size_t i = 1; i < part.size(); ++i) EXPECT_GE(FlatDistance(part[i - 1], part[i]), 0.01 - 1e-9) << parts << " " << i;
+    rows += part.size();
+    part.clear();
+  };
+  for (size_t i = 2; i < table.size(); ++i) {
+    if (table[i].find("vq") != std::string::npos) {
+      check();
+      ++parts;
+      continue;
+    }
+    const size_t blank = table[i].find(' ');
+    const size_t y = table[i].find_first_not_of(' ', blank);
+    part.push_back({Val(table[i].substr(0, blank)), Val(table[i].substr(y))});
+  }
+  check();
+  EXPECT_EQ(parts, 4 + 7);  // transom and bulkheads (missing here), deck, keel, soles, 3 chines
+  EXPECT_EQ(rows, 7u * 26);  // every corner of the seven panels, once
 }
 
 // With 3.1415 in each triangle's shape, corners that neighbouring triangles

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Variant.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Services.h"
 
 namespace tarvel {
@@ -180,6 +181,7 @@ struct RepaintHooks {
 struct StateServices {
   std::shared_ptr<StatusBar> status = std::make_shared<MemoryStatusBar>();
   std::shared_ptr<Dialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  std::shared_ptr<DrawingSurface> mainDrawingArea;  // none without a window
 };
 
 // A part of the state that belongs to the state object and the window it
@@ -227,6 +229,10 @@ struct SharedState : OffsetsTable,
   Dialogs& Dialog() const { return *services_.dialogs; }
   void SetStatusBar(std::shared_ptr<StatusBar> bar) { services_.status = std::move(bar); }
   void SetDialogs(std::shared_ptr<Dialogs> dialogs) { services_.dialogs = std::move(dialogs); }
+  // The main drawing area, for drawings made outside its paint (the panel
+  // previews); null without a window.
+  DrawingSurface* MainDrawingArea() const { return services_.mainDrawingArea.get(); }
+  void SetMainDrawingArea(std::shared_ptr<DrawingSurface> area) { services_.mainDrawingArea = std::move(area); }
 
   OwnedByState<RepaintHooks> Hooks;
   void RepaintMainWindow();

@@ -40,6 +40,10 @@ TEST(UprightTest, WorkedExamples) {
       // A V prism whose keel lies on the centre line.
       {"V prism", Prism(0, 0, 12, 12), 6, kFresh, 144,
        36 * 144, 36 * 144 * kFresh / 231, 144, 864, 1, 72, 4, 2, 0, 4.64, 36},
+      // A keel panel of half-breadth 4: each half section is the trapezoid
+      // (0, 0), (4, 0), (10, 6), (0, 6).
+      {"keel panel", Prism(4, 0, 16, 12), 6, kFresh, 144,
+       84 * 144, 84 * 144 * kFresh / 231, 144, 864, 1, 72, 144.0 / 42, 936.0 / 252, 0, 4.64, 84},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -118,7 +118,7 @@ UprightOutcome ComputeUpright(const HullGeometry& h, double wl, double density, 
 
   // Sections, and the volume between them with section areas linear along
   // the keel line's Z. The volume starts at station 1: nothing ahead of it.
-  double volume = 0, momentZ = 0;       // both sides
+  double volume = 0, momentZ = 0;                 // both sides
   double halfArea = 0, momentX = 0, momentY = 0;  // the modelled half
   double amax = 0;
   Section before;

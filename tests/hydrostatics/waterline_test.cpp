@@ -355,13 +355,15 @@ TEST(WaterlineTest, AWaterItemAtStartComputesAtWaterlineZero) {
   SharedState s;
   SetBoxPoints(s);
   for (int j = 1; j <= kChinePoints; ++j) s.ChinePoints[1][j][2] = 1.0;
+  s.CbZ = 55.0;  // from an earlier run; no volume keeps it
   SeawaterClick(s, {});
   EXPECT_EQ(s.Displacement, 0);
   EXPECT_EQ(s.WaterlineLength, 144);
   EXPECT_EQ(s.DLRatio.Num(), 0);
-  EXPECT_EQ(s.Status().Text(1), "WL:0.0\"  Displ:0 lbs @0.00 ft3  CB:0.0\"  LWL:144\"  D/L:0  HS:4.6 kt");
+  EXPECT_EQ(s.Status().Text(1), "WL:0.0\"  Displ:0 lbs @0.00 ft3  CB:55.0\"  LWL:144\"  D/L:0  HS:4.6 kt");
   EXPECT_TRUE(s.Form1.Combo1Visible);
-  EXPECT_EQ(s.Form1.Combo1Items.size(), 15u);
+  ASSERT_EQ(s.Form1.Combo1Items.size(), 15u);
+  EXPECT_EQ(s.Form1.Combo1Items[3], "Center of buoyancy, Z: 55.0 in.\"");
 }
 
 TEST(WaterlineTest, TheRememberedLineIsSelectedAgainAfterEachFill) {

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "hydrostatics/ResultsList.h"
+#include "hydrostatics/WaterlineSlider.h"
 #include "mainwindow/Application.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
@@ -181,7 +183,9 @@ void Form1::buildControls() {
 
   HScroll1 = new QScrollBar(Qt::Horizontal, Picture2);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  HScroll1->setRange(1, 500);
+  HScroll1->setRange(s.Form1.HScroll1Min, s.Form1.HScroll1Max);
+  HScroll1->setSingleStep(kSliderArrowStep);
+  HScroll1->setPageStep(kSliderPageStep);
   HScroll1->setValue(s.Form1.HScroll1Value);
   place(HScroll1, 7080, 180, 2895, 255);
   HScroll1->hide();
@@ -281,8 +285,10 @@ void Form1::connectHandlers() {
   on(Plan, &Form1::Plan_Click);
   on(TrueView, &Form1::TrueView_Click);
   on(dummy15, &Form1::dummy15_Click);
+  on(Freshwater, &Form1::Freshwater_Click);
+  on(Seawater, &Form1::Seawater_Click);
   // Items whose handlers the hydrostatics add keep the model's marks.
-  for (QAction* a : {displacement, EnterWaterline, Contours, EnterPitch, EnterHeel, Freshwater, Seawater})
+  for (QAction* a : {displacement, EnterWaterline, Contours, EnterPitch, EnterHeel})
     connect(a, &QAction::triggered, this, [this] { SyncFromModel(); });
 
   connect(Command1, &QPushButton::clicked, this, [this] { run([this] { Command1_Click(); }); });
@@ -313,6 +319,13 @@ void Form1::connectHandlers() {
   connect(Combo1, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { run([this, index] { Combo1_Click(index); }); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) {
+    if (syncing_) return;
+    run([this] {
+      if (HScroll1->isSliderDown()) HScroll1_Scroll();
+      else HScroll1_Change();
+    });
+  });
 }
 
 void Form1::SyncFromModel() {
@@ -332,6 +345,8 @@ void Form1::SyncFromModel() {
   for (int b = 0; b < kBulkheads; ++b) setText(Text1[b], c.Text1[b]);
   setText(Text3, c.Text3);
   if (VScroll1->value() != -c.VScroll1) VScroll1->setValue(-c.VScroll1);
+  if (HScroll1->minimum() != c.HScroll1Min || HScroll1->maximum() != c.HScroll1Max)
+    HScroll1->setRange(c.HScroll1Min, c.HScroll1Max);
   if (HScroll1->value() != c.HScroll1Value) HScroll1->setValue(c.HScroll1Value);
   HScroll1->setVisible(c.HScroll1Visible);
 
@@ -432,7 +447,7 @@ void Form1::AutoSpline_Click() {
   s.RepaintMainWindow();
 }
 
-void Form1::Combo1_Click(int index) { s.ResultsIndex = index; }
+void Form1::Combo1_Click(int index) { SelectResultsLine(s, index); }
 
 void Form1::Form_Resize() {
   const double width = PxToTwipsX(frameGeometry().width()) - kViewWidthMargin;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "hydrostatics/HydroSurfaces.h"
 #include "model/SharedState.h"
 #include "platform/DrawingArea.h"
 
@@ -165,6 +166,14 @@ class Form1 : public QMainWindow {
   // The offsets window, created by the first Data > Offsets Table and kept;
   // its close box (and the unload of this window) discards its grid.
   class Form5* OffsetsWindow = nullptr;
+
+  // --- hydrostatics handlers (defined in Form1_hydrostatics.cpp)
+  void HScroll1_Change();  // the value changed by an arrow, the track or a key
+  void HScroll1_Scroll();  // the thumb dragged
+  void Freshwater_Click();
+  void Seawater_Click();
+  // The drawing areas the hydrostatics draw on outside the paints.
+  HydroSurfaces Hydro();
 
  signals:
   void Unloaded();

@@ -146,6 +146,7 @@ struct MainWindowControls {
   // Waterline slider and results list inside the main view.
   bool HScroll1Visible = false;
   int HScroll1Value = 10;
+  int HScroll1Min = 1, HScroll1Max = 500;  // with the value, set only through hydrostatics/WaterlineSlider.h
   bool Combo1Visible = false;
   std::vector<std::string> Combo1Items;
   std::string Combo1Text = "Results";

@@ -240,9 +240,11 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_FALSE(form->AutoSpline->isChecked());
   EXPECT_EQ(s.MaxHalfBeam.Num(), 0);  // repainted in the reverse-copy mode
 
-  // An item whose handler is not there keeps the model's mark.
+  // A water item switches the water and shows both marks.
   form->Seawater->trigger();
-  EXPECT_FALSE(form->Seawater->isChecked());
+  EXPECT_TRUE(s.Form1.Seawater);
+  EXPECT_TRUE(form->Seawater->isChecked());
+  EXPECT_FALSE(form->Freshwater->isChecked());
 
   form->Text3->setText("40");
   EXPECT_EQ(form->Text3->text(), "30");

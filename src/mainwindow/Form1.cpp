@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "mainwindow/Application.h"
+#include "mainwindow/Form2.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
@@ -23,6 +24,7 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "model/PlotterScale.h"
+#include "nesting/PartCommands.h"
 #include "platform/Files.h"
 #include "platform/QtDialogs.h"
 #include "platform/StatusBarWidget.h"
@@ -110,6 +112,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetStatusBar(std::shared_ptr<StatusBar>(StatusBar1, [](StatusBar*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
+  s.Hooks.UnloadNesting = [this] { NestingWindows().Unload(); };
 
   qApp->installEventFilter(this);
   Timer1->start();
@@ -471,7 +474,14 @@ void Form1::dummy21_Click() { ClearOldPatterns(); }
 void Form1::dummy6_Click() { close(); }
 
 void Form1::dummy15_Click() {
-  // The nesting window is shown here once it exists.
+  Form2& nesting = NestingWindows().Show();
+  if (const auto value = MeasureBoxValue(s.NestMeasureMode)) nesting.SetCheck1(*value);
+}
+
+NestingWindow& Form1::NestingWindows() {
+  if (Nesting) return *Nesting;
+  if (!ownNesting_) ownNesting_ = std::make_unique<NestingWindow>(s);
+  return *ownNesting_;
 }
 
 void Form1::AutoSpline_Click() {
@@ -499,6 +509,7 @@ bool Form1::Form_QueryUnload() {
 }
 
 void Form1::Form_Unload() {
+  NestingWindows().Unload();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || w == form4_) continue;
     const Qt::WindowType type = w->windowType();

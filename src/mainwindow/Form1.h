@@ -23,6 +23,7 @@ class QTimer;
 namespace tarvel {
 
 class Form4;
+class NestingWindow;
 class StatusBarWidget;
 
 class Form1 : public QMainWindow {
@@ -166,6 +167,11 @@ class Form1 : public QMainWindow {
   // its close box (and the unload of this window) discards its grid.
   class Form5* OffsetsWindow = nullptr;
 
+  // The nesting window and its part data, kept by the application for the
+  // whole run; without one (tests) the main window keeps its own.
+  NestingWindow* Nesting = nullptr;
+  NestingWindow& NestingWindows();
+
  signals:
   void Unloaded();
 
@@ -191,6 +197,7 @@ class Form1 : public QMainWindow {
   bool inMainView_ = false;
   int repaintDepth_ = 0;
   bool repaintAgain_ = false;
+  std::unique_ptr<NestingWindow> ownNesting_;
 };
 
 }  // namespace tarvel

@@ -78,7 +78,6 @@ void Form2::buildControls() {
     image->setObjectName(QString::fromUtf8(name));
     image->setAlignment(Qt::AlignCenter);
     image->setPixmap(arrowPixmap(TwipsToPixelsX(495) - 4, right));
-    image->installEventFilter(this);
     return image;
   };
   Image3 = makeImage("Image3", false);
@@ -353,6 +352,8 @@ void Form2::Image3_MouseUp() { c.Image3Border = false; }
 void Form2::Image4_MouseDown() { c.Image4Border = true; }
 void Form2::Image4_MouseUp() { c.Image4Border = false; }
 
+// Installed on the application: the arrow images' presses and releases,
+// and the key preview.
 bool Form2::eventFilter(QObject* watched, QEvent* e) {
   if ((watched == Image3 || watched == Image4) &&
       (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {

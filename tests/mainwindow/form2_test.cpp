@@ -144,6 +144,25 @@ TEST_F(Form2Test, ArrowKeysScrollFromEveryControl) {
 
 TEST_F(Form2Test, ArrowImagesAndViewModes) {
   Form2* f = openFromMenu();
+  const QPointF at(5, 5);
+  QMouseEvent down(QEvent::MouseButtonPress, at, f->Image4->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(f->Image4, &down);
+  EXPECT_EQ(f->Image4->frameStyle(), QFrame::Box | QFrame::Plain);  // pressed
+  EXPECT_EQ(f->c.ScrollLeft, 120);                                 // the click comes with the release
+  QMouseEvent up(QEvent::MouseButtonRelease, at, f->Image4->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                 Qt::NoModifier);
+  QApplication::sendEvent(f->Image4, &up);
+  EXPECT_EQ(f->Image4->frameStyle(), QFrame::NoFrame);
+  EXPECT_EQ(f->c.ScrollLeft, 120 - 3000);
+  f->Option1->click();  // the same sheets again: no change, no scroll
+  EXPECT_EQ(f->c.ScrollLeft, 120 - 3000);
+  f->Text2->setText("96");
+  EXPECT_EQ(f->c.ScrollLeft, 120 - 3000);
+  f->Text2->setText("120");  // a new sheet length: back to the start
+  EXPECT_EQ(f->c.ScrollLeft, 120);
+  EXPECT_EQ(data().StripLength, 360);
+
   clickImage(f->Image3);
   EXPECT_EQ(f->c.ScrollLeft, 3120);
   EXPECT_EQ(f->Image3->frameStyle(), QFrame::NoFrame);
@@ -157,13 +176,13 @@ TEST_F(Form2Test, ArrowImagesAndViewModes) {
   EXPECT_EQ(f->Command7->text(), "False View");
   // The stretched view: the strip and its margins fill the view.
   EXPECT_DOUBLE_EQ(f->Picture1->Scale().Top(), 49.5);
-  EXPECT_DOUBLE_EQ(f->Picture1->Scale().Right(), 289.5);
+  EXPECT_DOUBLE_EQ(f->Picture1->Scale().Right(), 361.5);
   f->Command7->click();
   EXPECT_EQ(f->Command7->text(), "Wide View");
   EXPECT_EQ(f->Picture1->width(), TwipsToPixelsX(32767));
 
   f->Option3->click();
-  EXPECT_EQ(data().StripLength, 480);
+  EXPECT_EQ(data().StripLength, 600);
 }
 
 TEST_F(Form2Test, PartsAndCommandsThroughTheWindow) {

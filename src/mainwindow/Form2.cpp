@@ -17,6 +17,7 @@
 #include "nesting/PartCommands.h"
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
+#include "platform/InputCodes.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -376,10 +377,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* e) {
   // first receiver counts.
   QWidget* focus = focusWidget();
   if (focus && focus != w && w->isAncestorOf(focus)) return false;
-  const int key = static_cast<QKeyEvent*>(e)->key();
-  int code = key == Qt::Key_Left ? 37 : key == Qt::Key_Right ? 39 : 0;
+  auto* key = static_cast<QKeyEvent*>(e);
+  int code = WindowsKeyCode(key->key());
   if (code == 0) return false;
-  run([&] { Form_KeyDown(code, 0); });
+  run([&] { Form_KeyDown(code, ShiftState(key->modifiers())); });
   return code == 0;
 }
 

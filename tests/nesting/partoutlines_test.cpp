@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "development/HandPlotTable.h"
 #include "nesting/PartOutlines.h"
 #include "platform/Files.h"
 #include "support/TestPaths.h"
@@ -74,6 +75,33 @@ TEST(PartOutlinesTest, FixtureTable) {
   // Reading places nothing and selects nothing.
   for (int k = 1; k <= kMaxParts; ++k) EXPECT_EQ(d.PartPlaced[k] + d.CopyPlaced[k], 0);
   EXPECT_EQ(d.SelectedPart, 0);
+}
+
+// The table as a pattern run writes it, from its pen-plot files.
+TEST(PartOutlinesTest, ReadsTheTableThePatternRunWrites) {
+  for (const char* f : {"transom.vq", "bhead1.vq", "bhead3.vq", "chine1.vq", "4x8.vq"})
+    ASSERT_TRUE(CopyFile(SourcePath(std::string("tests/development/fixtures/handplot/") + f), f));
+  SharedState s;
+  s.ChineCount = 2;
+  s.DesignFileName = "skiff.tvl";
+  s.PlotterScaleX = 500.0;
+  s.PlotterScaleY = 500.0;
+  ASSERT_TRUE(WriteLines(kHandPlotTable, HandPlotTableLines(s, "12:34:56", "12-04-2013")));
+
+  NestingData d;
+  NestingControls c;
+  LoadPartOutlines(d, c);
+  // Eight characters before the period: a five-letter name keeps "or ".
+  EXPECT_EQ(c.Caption, "or skiff.tvl          12:34:56      12-04-2013");
+  EXPECT_EQ(c.List1, (std::vector<std::string>{"transom.vq", "bhead1.vq", "bhead2.vq", "bhead3.vq", "chine1.vq"}));
+  ASSERT_EQ(d.PartCount, 5);
+  const int counts[] = {0, 5, 2, 0, 0, 2};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(d.PartPointCount[k], counts[k]) << k;
+  // chine1: (0, 0) and (12.56, 2.47).
+  EXPECT_DOUBLE_EQ(d.PartSizeX[5], 12.56);
+  EXPECT_DOUBLE_EQ(d.PartSizeY[5], 2.47);
+  EXPECT_DOUBLE_EQ(d.PartX[5][2], 12.56 - 6.28);
+  EXPECT_DOUBLE_EQ(d.PartPosY[5], 2.47 / 2);
 }
 
 TEST(PartOutlinesTest, Captions) {

@@ -27,6 +27,11 @@ namespace {
 // Client area at design time, twips.
 constexpr double kClientWidth = 9615;
 constexpr double kClientHeight = 6915;
+// The layout goes by the window's outer size, taken as the client area plus
+// the frame it was designed with, so that it does not shift with the
+// desktop's own frame: at the design size the view is 9480 x 5561.
+constexpr double kFrameWidth = 105;
+constexpr double kFrameHeight = 505;
 constexpr double kStripAtLoad = 288;
 
 // An arrow pointing left or right, filling a square image.
@@ -257,8 +262,7 @@ void Form2::resizeEvent(QResizeEvent* e) {
 }
 
 void Form2::Form_Resize() {
-  const QRect outer = frameGeometry();
-  LayOutNestingWindow(c, PixelsToTwipsX(outer.width()), PixelsToTwipsY(outer.height()));
+  LayOutNestingWindow(c, PixelsToTwipsX(width()) + kFrameWidth, PixelsToTwipsY(height()) + kFrameHeight);
   placeControls();
   refreshView();
 }

@@ -78,6 +78,9 @@ TEST_F(Form2Test, LoadsWithItsDefaultsAndTheTable) {
   EXPECT_EQ(f->Picture1->x(), TwipsToPixelsX(120));
   EXPECT_EQ(f->Picture1->width(), TwipsToPixelsX(32767));
   EXPECT_EQ(data().StripLength, 288);
+  EXPECT_NEAR(f->c.WindowWidth, 9720, 15);
+  EXPECT_NEAR(f->c.ViewHeight, 5561, 15);
+  EXPECT_EQ(f->Picture1->height(), TwipsToPixelsY(f->c.ViewHeight));
   // The design's measure setting is empty: the box is unticked and stores 0.
   EXPECT_EQ(f->Check1->checkState(), Qt::Unchecked);
   EXPECT_TRUE(s.NestMeasureMode.IsNumber());

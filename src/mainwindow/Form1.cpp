@@ -16,6 +16,7 @@
 #include "hydrostatics/ResultsList.h"
 #include "hydrostatics/WaterlineSlider.h"
 #include "mainwindow/Application.h"
+#include "mainwindow/Form2.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
@@ -24,6 +25,7 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "model/PlotterScale.h"
+#include "nesting/PartCommands.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
 #include "platform/QtDialogs.h"
@@ -73,6 +75,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetMainDrawingArea(std::shared_ptr<DrawingSurface>(Picture2, [](DrawingSurface*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
+  s.Hooks.UnloadNesting = [this] { NestingWindows().Unload(); };
 
   qApp->installEventFilter(this);
   Timer1->start();
@@ -439,7 +442,14 @@ void Form1::dummy21_Click() { ClearOldPatterns(); }
 void Form1::dummy6_Click() { close(); }
 
 void Form1::dummy15_Click() {
-  // The nesting window is shown here once it exists.
+  Form2& nesting = NestingWindows().Show();
+  if (const auto value = MeasureBoxValue(s.NestMeasureMode)) nesting.SetCheck1(*value);
+}
+
+NestingWindow& Form1::NestingWindows() {
+  if (Nesting) return *Nesting;
+  if (!ownNesting_) ownNesting_ = std::make_unique<NestingWindow>(s);
+  return *ownNesting_;
 }
 
 void Form1::AutoSpline_Click() {
@@ -467,6 +477,7 @@ bool Form1::Form_QueryUnload() {
 }
 
 void Form1::Form_Unload() {
+  NestingWindows().Unload();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || w == form4_) continue;
     const Qt::WindowType type = w->windowType();

@@ -24,6 +24,7 @@ class QTimer;
 namespace tarvel {
 
 class Form4;
+class NestingWindow;
 class StatusBarWidget;
 
 class Form1 : public QMainWindow {
@@ -175,6 +176,11 @@ class Form1 : public QMainWindow {
   // The drawing areas the hydrostatics draw on outside the paints.
   HydroSurfaces Hydro();
 
+  // The nesting window and its part data, kept by the application for the
+  // whole run; without one (tests) the main window keeps its own.
+  NestingWindow* Nesting = nullptr;
+  NestingWindow& NestingWindows();
+
  signals:
   void Unloaded();
 
@@ -200,6 +206,7 @@ class Form1 : public QMainWindow {
   bool inMainView_ = false;
   int repaintDepth_ = 0;
   bool repaintAgain_ = false;
+  std::unique_ptr<NestingWindow> ownNesting_;
 };
 
 }  // namespace tarvel

@@ -22,7 +22,11 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QStatusBar(parent) {
 }
 
 void StatusBarWidget::SetText(int panel, const std::string& text) {
-  if (QLabel* label = Panel(panel)) label->setText(QString::fromStdString(text));
+  QLabel* label = Panel(panel);
+  if (!label) return;
+  label->setText(QString::fromStdString(text));
+  // Long runs write their progress without returning to the event loop.
+  if (label->isVisible()) label->repaint();
 }
 
 std::string StatusBarWidget::Text(int panel) const {

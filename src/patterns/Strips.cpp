@@ -18,22 +18,14 @@ std::vector<RunStrip> RunStrips(const SharedState& s) {
   return strips;
 }
 
-StripPoints StripLinePoints(const SharedState& s, StripLineRef line) {
-  StripPoints out;
-  if (line.Chine < 0 || line.Chine > kMaxChines) return out;
-  for (int k = 1; k <= kChinePoints; ++k) {
-    out.P[k - 1][0] = s.ChinePoints[line.Chine][k][1].Num() * (line.Mirrored ? -1.0 : 1.0);
-    out.P[k - 1][1] = s.ChinePoints[line.Chine][k][2].Num();
-    out.P[k - 1][2] = s.ChinePoints[line.Chine][k][3].Num();
-  }
-  return out;
+StripLine StripLinePoints(const SharedState& s, StripLineRef line) {
+  const StripLine points = ChineLine(s, line.Chine);
+  return line.Mirrored ? MirrorLine(points) : points;
 }
 
 void WriteRunStrips(const SharedState& s) {
-  for (const RunStrip& strip : RunStrips(s)) {
-    (void)strip;
-    // The strip-file writer of the development is called here.
-  }
+  for (const RunStrip& strip : RunStrips(s))
+    WriteStripFile(strip.FileName, StripLinePoints(s, strip.Lower), StripLinePoints(s, strip.Upper));
 }
 
 }  // namespace tarvel

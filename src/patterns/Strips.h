@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "development/StripFile.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -28,12 +29,8 @@ struct RunStrip {
 // same with the lines the other way round.
 std::vector<RunStrip> RunStrips(const SharedState& s);
 
-// The 13 points of a strip line from ChinePoints as they stand, [k][0..2] =
-// X, Y, Z of point k + 1.
-struct StripPoints {
-  double P[kChinePoints][3] = {};
-};
-StripPoints StripLinePoints(const SharedState& s, StripLineRef line);
+// The points of a strip line from ChinePoints as they stand.
+StripLine StripLinePoints(const SharedState& s, StripLineRef line);
 
 // Step 6 of the run: writes every strip of RunStrips in the current
 // directory; a strip that cannot be written is left out.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -60,6 +61,52 @@ TEST(PatternRun, WithExpansionsTheStepsRunInOrder) {
   EXPECT_EQ(s.Status().Text(1), "Working on...default.tvl");
   EXPECT_EQ(repaints.window, 1);
   EXPECT_TRUE(FileExists("default.tvl"));
+}
+
+// Keeps every text panel 1 is given, in order.
+class StatusLog : public MemoryStatusBar {
+ public:
+  void SetText(int panel, const std::string& text) override {
+    if (panel == 1) texts.push_back(text);
+    MemoryStatusBar::SetText(panel, text);
+  }
+  std::vector<std::string> texts;
+};
+
+TEST(PatternRun, WithExpansionsOnTheSampleHull) {
+  SharedState s;
+  s.RepaintMainWindow();
+  auto status = std::make_shared<StatusLog>();
+  s.SetStatusBar(status);
+  s.Keel = 1;
+  SetDesignNameText(s, "sample");
+  for (const char* old : {"chine9.tri", "watrplne.vq", "handplot.txt", "deck.tri"})
+    ASSERT_TRUE(WriteLines(old, {"old"}));
+  ASSERT_TRUE(QDir().mkdir("x.vq"));
+  RunLog log;
+  PatternRun(s, log.windows());
+
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine2.tri", "chine3.tri", "deck.tri", "default.tvl",
+                                                   "keel.tri", "sample.tvl"}));
+  EXPECT_EQ(ReadLines("deck.tri"), (std::vector<std::string>{"old"}));  // "Deck" unticked: not read, not deleted
+  EXPECT_TRUE(QFileInfo("x.vq").isDir());
+  EXPECT_EQ(ReadFileBytes("sample.tvl"), ReadFileBytes("default.tvl"));
+  ASSERT_GE(status->texts.size(), 2u);
+  EXPECT_EQ(status->texts.front(), "Setting up solutions...");
+  EXPECT_EQ(status->texts.back(), "Working on...sample.tvl");
+}
+
+TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {
+  SharedState s;
+  s.RepaintMainWindow();
+  s.Deck = 1;
+  RunLog log;
+  PatternRun(s, log.windows());
+  const auto first = ReadFileBytes("deck.tri");
+  const auto chine = ReadFileBytes("chine3.tri");
+  PatternRun(s, log.windows());
+  EXPECT_EQ(ReadFileBytes("deck.tri"), first);
+  EXPECT_EQ(ReadFileBytes("chine3.tri"), chine);
 }
 
 TEST(PatternRun, SolesRule) {

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+#include "platform/Files.h"
+#include "platform/NumberText.h"
+
 namespace tarvel {
 namespace {
 
@@ -60,14 +68,84 @@ TEST(Strips, AMirrorLineNegatesXOnly) {
     s.ChinePoints[2][k][2] = 10 + k;
     s.ChinePoints[2][k][3] = 100 + k;
   }
-  const StripPoints line = StripLinePoints(s, {2, false});
-  const StripPoints mirror = StripLinePoints(s, {2, true});
+  const StripLine line = StripLinePoints(s, {2, false});
+  const StripLine mirror = StripLinePoints(s, {2, true});
   for (int k = 0; k < kChinePoints; ++k) {
-    EXPECT_EQ(line.P[k][0], k + 1);
-    EXPECT_EQ(mirror.P[k][0], -(k + 1));
-    EXPECT_EQ(mirror.P[k][1], 11 + k);
-    EXPECT_EQ(mirror.P[k][2], 101 + k);
+    EXPECT_EQ(line[k].X, k + 1);
+    EXPECT_EQ(mirror[k].X, -(k + 1));
+    EXPECT_EQ(mirror[k].Y, 11 + k);
+    EXPECT_EQ(mirror[k].Z, 101 + k);
   }
+}
+
+}  // namespace
+}  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+// The sample hull with its chine points fitted, as the levelling before the
+// dialog leaves it.
+SharedState sampleHull() {
+  SharedState s;
+  s.RepaintMainWindow();
+  return s;
+}
+
+TEST(Strips, ARunWritesEveryStripOfTheTable) {
+  SharedState s = sampleHull();
+  s.Keel = s.Deck = s.Soles = 1;
+  WriteRunStrips(s);
+  EXPECT_EQ(ListMatching(".", "*.tri"), (std::vector<std::string>{"chine1.tri", "chine2.tri", "chine3.tri", "deck.tri",
+                                                                   "keel.tri", "sole1.tri", "sole2.tri"}));
+  for (const std::string& name : ListMatching(".", "*.tri")) {
+    SCOPED_TRACE(name);
+    const auto bytes = ReadFileBytes(name);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(ReadLines(name)->size(), 77u);
+    EXPECT_EQ(bytes->substr(0, 4), " 1\r\n");
+  }
+  EXPECT_EQ(ReadLines("chine2.tri"), StripFileLines(ChineLine(s, 2), ChineLine(s, 3)));
+}
+
+TEST(Strips, MirrorStripsHoldTheBytesOfEitherLineOrder) {
+  SharedState s = sampleHull();
+  s.Keel = s.Deck = s.Soles = 1;
+  WriteRunStrips(s);
+  const struct {
+    const char* name;
+    int chine;
+  } mirrors[] = {{"keel.tri", 1}, {"deck.tri", 4}, {"sole1.tri", 2}, {"sole2.tri", 3}};
+  for (const auto& m : mirrors) {
+    SCOPED_TRACE(m.name);
+    const StripLine line = ChineLine(s, m.chine);
+    const std::vector<std::string> written = ReadLines(m.name).value();
+    EXPECT_EQ(written, StripFileLines(line, MirrorLine(line)));
+    EXPECT_EQ(written, StripFileLines(MirrorLine(line), line));
+    const StripLengths lengths = ParseStripLines(written);
+    for (int j = 0; j <= 12; ++j) EXPECT_NEAR(lengths.CrossEdges[2 * j], 2 * std::fabs(line[j].X), 1e-12) << j;  // 15 digits
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(lengths.UpperEdges[2 * j + 1], lengths.LowerEdges[2 * j]) << j;
+  }
+}
+
+TEST(Strips, AKeelPointOnTheCentreLineGivesAZeroRungAndAFullFile) {
+  SharedState s = sampleHull();
+  s.Keel = 1;
+  s.ChinePoints[1][1][1] = 0;
+  WriteRunStrips(s);
+  const std::vector<std::string> lines = ReadLines("keel.tri").value();
+  ASSERT_EQ(lines.size(), 77u);
+  EXPECT_EQ(Val(lines[26]), 0);  // CrossEdges(0)
+  EXPECT_GT(Val(lines[27]), 0);
+}
+
+TEST(Strips, AStripThatCannotBeWrittenIsLeftOut) {
+  SharedState s = sampleHull();
+  ASSERT_TRUE(QDir().mkdir("chine2.tri"));
+  WriteRunStrips(s);
+  EXPECT_TRUE(FileExists("chine1.tri"));
+  EXPECT_TRUE(FileExists("chine3.tri"));
+  EXPECT_TRUE(QFileInfo("chine2.tri").isDir());
 }
 
 }  // namespace

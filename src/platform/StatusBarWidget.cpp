@@ -22,11 +22,7 @@ StatusBarWidget::StatusBarWidget(QWidget* parent) : QStatusBar(parent) {
 }
 
 void StatusBarWidget::SetText(int panel, const std::string& text) {
-  QLabel* label = Panel(panel);
-  if (!label) return;
-  label->setText(QString::fromStdString(text));
-  // Long runs write their progress without returning to the event loop.
-  if (label->isVisible()) label->repaint();
+  if (QLabel* label = Panel(panel)) label->setText(QString::fromStdString(text));
 }
 
 std::string StatusBarWidget::Text(int panel) const {

@@ -110,6 +110,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetDialogs(dialogs_);
   // The status bar widget belongs to the window; the state only borrows it.
   s.SetStatusBar(std::shared_ptr<StatusBar>(StatusBar1, [](StatusBar*) {}));
+  s.SetMainDrawingArea(std::shared_ptr<DrawingSurface>(Picture2, [](DrawingSurface*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
 
@@ -123,6 +124,7 @@ Form1::~Form1() {
   delete form4_;
   s.Hooks = RepaintHooks{};
   s.SetStatusBar(std::make_shared<MemoryStatusBar>());
+  s.SetMainDrawingArea(nullptr);
 }
 
 int Form1::TwipsToPxX(double twips) const { return TwipsToPixelsX(twips); }

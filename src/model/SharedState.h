@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Variant.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Services.h"
 
 namespace tarvel {
@@ -206,6 +207,10 @@ struct SharedState : OffsetsTable,
   Dialogs& Dialog() const { return *dialogs_; }
   void SetStatusBar(std::shared_ptr<StatusBar> bar) { status_ = std::move(bar); }
   void SetDialogs(std::shared_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+  // The main drawing area, for drawings made outside its paint (the panel
+  // previews); null without a window.
+  DrawingSurface* MainDrawingArea() const { return mainDrawingArea_.get(); }
+  void SetMainDrawingArea(std::shared_ptr<DrawingSurface> area) { mainDrawingArea_ = std::move(area); }
 
   RepaintHooks Hooks;
   void RepaintMainWindow();
@@ -222,6 +227,7 @@ struct SharedState : OffsetsTable,
  private:
   std::shared_ptr<StatusBar> status_;
   std::shared_ptr<Dialogs> dialogs_;
+  std::shared_ptr<DrawingSurface> mainDrawingArea_;
 };
 
 // Sets the 90 offsets of the built-in sample hull (bulkheads 0..4, chines 1..6).

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "development/Progress.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "patterns/Strips.h"
@@ -37,6 +38,9 @@ void WritePatternFiles(SharedState& s) {
 }
 
 void RunDevelopment(SharedState& s) {
+  // The panel development, the levelling, the hand-plotting table and the
+  // HPGL and DXF exports are called here in this order, once they exist,
+  // the exports only where their boxes are ticked.
   (void)s;
 }
 
@@ -47,11 +51,12 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 bool SaveDesign(SharedState& s) {
   if (!WriteDesignFile(s, s.DesignFileName)) {
-    s.Status().SetText(1, "The design could not be saved to " + s.DesignFileName + ".");
+    ShowProgress(s, "The design could not be saved to " + s.DesignFileName + ".");
     return false;
   }
   if (!SameFile(s.DesignFileName, kDefaultDesign)) CopyFile(s.DesignFileName, kDefaultDesign);
   ShowWorkingOn(s);
+  s.Status().Repaint();
   return true;
 }
 
@@ -61,7 +66,7 @@ void PatternRun(SharedState& s, const PatternRunWindows& windows) {
     call(windows.UnloadNestingWindow);
     ApplySolesRule(s);
     DeleteOldPatterns();
-    s.Status().SetText(1, "Setting up solutions...");
+    ShowProgress(s, "Setting up solutions...");
     WriteRunStrips(s);
     WritePatternFiles(s);
     RunDevelopment(s);

@@ -4,8 +4,7 @@
 
 namespace tarvel {
 
-SharedState::SharedState()
-    : status_(std::make_shared<MemoryStatusBar>()), dialogs_(std::make_shared<ScriptedDialogs>()) {
+SharedState::SharedState() {
   SpinStep = PiConst / 40;
   SetSampleHull(*this);
   ChineCount = 4;

@@ -175,6 +175,26 @@ struct RepaintHooks {
   std::function<void()> MainView;    // the main drawing area only
 };
 
+// Platform services of a state; in memory ones for use without a window.
+struct StateServices {
+  std::shared_ptr<StatusBar> status = std::make_shared<MemoryStatusBar>();
+  std::shared_ptr<Dialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  std::shared_ptr<DrawingSurface> mainDrawingArea;
+};
+
+// A part of the state that belongs to the state object and the window it
+// serves, not to the document it holds: a copy (a heel run, a waterline
+// search, a nesting sheet working on the hull) starts with a fresh one, so
+// it never repaints the window or writes into its status bar, and a
+// document assigned to a state leaves the state's own in place.
+template <class T>
+struct OwnedByState : T {
+  OwnedByState() = default;
+  OwnedByState(const OwnedByState&) : T() {}
+  OwnedByState& operator=(const OwnedByState&) { return *this; }
+  using T::operator=;
+};
+
 struct SharedState : OffsetsTable,
                      ChinePointGrid,
                      View3DPointSet,
@@ -192,6 +212,7 @@ struct SharedState : OffsetsTable,
                      DocumentSettings,
                      PatternOptions {
   SharedState();
+  // Copies and assignments carry the document only (see OwnedByState).
   SharedState(const SharedState&) = default;
   SharedState& operator=(const SharedState&) = default;
 
@@ -203,16 +224,16 @@ struct SharedState : OffsetsTable,
   PatternDialogControls Form3;
 
   // Platform services; both default to in-memory ones for use without a window.
-  StatusBar& Status() const { return *status_; }
-  Dialogs& Dialog() const { return *dialogs_; }
-  void SetStatusBar(std::shared_ptr<StatusBar> bar) { status_ = std::move(bar); }
-  void SetDialogs(std::shared_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+  StatusBar& Status() const { return *services_.status; }
+  Dialogs& Dialog() const { return *services_.dialogs; }
+  void SetStatusBar(std::shared_ptr<StatusBar> bar) { services_.status = std::move(bar); }
+  void SetDialogs(std::shared_ptr<Dialogs> dialogs) { services_.dialogs = std::move(dialogs); }
   // The main drawing area, for drawings made outside its paint (the panel
   // previews); null without a window.
-  DrawingSurface* MainDrawingArea() const { return mainDrawingArea_.get(); }
-  void SetMainDrawingArea(std::shared_ptr<DrawingSurface> area) { mainDrawingArea_ = std::move(area); }
+  DrawingSurface* MainDrawingArea() const { return services_.mainDrawingArea.get(); }
+  void SetMainDrawingArea(std::shared_ptr<DrawingSurface> area) { services_.mainDrawingArea = std::move(area); }
 
-  RepaintHooks Hooks;
+  OwnedByState<RepaintHooks> Hooks;
   void RepaintMainWindow();
   void RepaintMainView();
 
@@ -225,9 +246,7 @@ struct SharedState : OffsetsTable,
   }
 
  private:
-  std::shared_ptr<StatusBar> status_;
-  std::shared_ptr<Dialogs> dialogs_;
-  std::shared_ptr<DrawingSurface> mainDrawingArea_;
+  OwnedByState<StateServices> services_;
 };
 
 // Sets the 90 offsets of the built-in sample hull (bulkheads 0..4, chines 1..6).

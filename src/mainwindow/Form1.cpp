@@ -17,6 +17,7 @@
 #include "hydrostatics/WaterlineSlider.h"
 #include "mainwindow/Application.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Form3.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
@@ -26,6 +27,7 @@
 #include "model/DesignFile.h"
 #include "model/PlotterScale.h"
 #include "nesting/PartCommands.h"
+#include "patterns/PatternDialog.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
 #include "platform/QtDialogs.h"
@@ -433,8 +435,32 @@ void Form1::dummy2_Click() {
 
 void Form1::Dummy4_Click() {
   LevelHull(s);
-  // The pattern dialog is filled from the state and shown modally here once
-  // it exists.
+  if (!form3_) loadPatternDialog();
+  FillPatternDialog(s);
+  form3_->SyncFromState();
+  form3_->exec();
+  // A dialog unloaded by its close box is loaded again, hidden, for the
+  // refresh of its file list.
+  if (!form3_->Loaded()) {
+    unloadPatternDialog();
+    loadPatternDialog();
+  }
+  form3_->RefreshFileList();
+  SetDesignNameText(s, s.DesignFileName);
+  form3_->SyncFromState();
+}
+
+void Form1::loadPatternDialog() {
+  form3_ = new Form3(s, this);
+  form3_->Form_Load();
+}
+
+// Unloading a loaded dialog writes its options file; the object goes with it.
+void Form1::unloadPatternDialog() {
+  if (!form3_) return;
+  form3_->Form_Unload();
+  delete form3_;
+  form3_ = nullptr;
 }
 
 void Form1::dummy21_Click() { ClearOldPatterns(); }
@@ -472,6 +498,7 @@ void Form1::Timer1_Timer() { AutosaveTick(s); }
 
 bool Form1::Form_QueryUnload() {
   const bool close = ClosePrompt(s);
+  if (close) unloadPatternDialog();
   SyncFromModel();
   return !close;
 }

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace tarvel {
 
+class Form3;
 class Form4;
 class NestingWindow;
 class StatusBarWidget;
@@ -113,6 +114,9 @@ class Form1 : public QMainWindow {
 
   // The Open dialog, loaded by the start-up and kept for the whole run.
   Form4* OpenDialog() const { return form4_; }
+  // The pattern dialog, null until "&Save, Create" first loads it and after
+  // the close prompt has unloaded it.
+  Form3* PatternDialog() const { return form3_; }
 
   // Set once the offsets-table help message has been shown.
   Variant OffsetsHelpShown;
@@ -202,6 +206,9 @@ class Form1 : public QMainWindow {
 
   std::shared_ptr<Dialogs> dialogs_;
   Form4* form4_ = nullptr;
+  Form3* form3_ = nullptr;
+  void loadPatternDialog();
+  void unloadPatternDialog();
   bool syncing_ = false;
   bool inMainView_ = false;
   int repaintDepth_ = 0;

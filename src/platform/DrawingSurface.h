@@ -91,6 +91,9 @@ class DrawingSurface {
   virtual int HeightPx() const = 0;
   // Asks the area to show what was drawn (a no-op off screen).
   virtual void Refresh() {}
+  // Shows what was drawn at once, without processing events: for drawing
+  // done inside a long step that does not yield, such as the panel previews.
+  virtual void Repaint() { Refresh(); }
 };
 
 }  // namespace tarvel

@@ -37,6 +37,10 @@ FlatPoint rotated(const FlatPoint& p, double cosA, double sinA, const FlatPoint&
   return {p.x * cosA - p.y * sinA + by.x, p.x * sinA + p.y * cosA + by.y};
 }
 
+// Corners that neighbouring triangles share land about 0.001 inch apart
+// (3.1415 in each shape). Equal one-decimal texts catch most such pairs; a
+// pair that straddles a rounding boundary is caught by its distance, since
+// a second knot there would swing the spline off the edge.
 bool isTwin(const FlatPoint& a, const FlatPoint& b, double divisor) {
   if (FormatNumber(a.x, "0.0") == FormatNumber(b.x, "0.0") && FormatNumber(a.y, "0.0") == FormatNumber(b.y, "0.0"))
     return true;
@@ -44,9 +48,7 @@ bool isTwin(const FlatPoint& a, const FlatPoint& b, double divisor) {
 }
 
 void offer(std::vector<FlatPoint>& list, const FlatPoint& p, double divisor) {
-  constexpr size_t kMaxOutline = 50;
-  if (!list.empty() && isTwin(list.back(), p, divisor)) return;
-  if (list.size() < kMaxOutline) list.push_back(p);
+  if (list.empty() || !isTwin(list.back(), p, divisor)) list.push_back(p);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 
 #include <functional>
 
+#include "mainwindow/Application.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/Form2.h"
 #include "patterns/OptionsFile.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
@@ -204,7 +206,7 @@ TEST(Form3, SaveWithExpansionsHidesTheDialogAndUnticksSolesOnTwoChines) {
   Form3 f(s);
   f.Form_Load();
   int nestingUnloads = 0;
-  f.UnloadNestingWindow = [&] { ++nestingUnloads; };
+  s.Hooks.UnloadNesting = [&] { ++nestingUnloads; };
   s.ChineCount = 2;
   f.show();
   f.Check8->click();  // "Soles"
@@ -341,6 +343,16 @@ TEST_F(PatternDialogFromMainWindow, ADialogNeverLoadedLeavesTheOptionsFile) {
   dialogs->answers.push_back(MsgAnswer::No);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadLines(kOptionsFile), (std::vector<std::string>{"old"}));
+}
+
+TEST_F(PatternDialogFromMainWindow, ARunClosesAnOpenNestingWindow) {
+  form->dummy15->trigger();
+  ASSERT_NE(form->NestingWindows().Loaded(), nullptr);
+  saveCreate([&](Form3& d) {
+    EXPECT_NE(form->NestingWindows().Loaded(), nullptr);
+    d.Command1->click();
+  });
+  EXPECT_EQ(form->NestingWindows().Loaded(), nullptr);
 }
 
 TEST_F(PatternDialogFromMainWindow, SaveWithExpansionsEndsTheModalShow) {

@@ -18,12 +18,13 @@ namespace {
 
 std::vector<std::string> filesHere() { return ListMatching(".", "*"); }
 
+// What the run asks of the windows, in order.
 struct RunLog {
   std::vector<std::string> steps;
-  PatternRunWindows windows() {
+  PatternRunWindows windows(SharedState& s) {
+    s.Hooks.UnloadNesting = [this] { steps.push_back("unload nesting"); };
     PatternRunWindows w;
     w.HideDialog = [this] { steps.push_back("hide"); };
-    w.UnloadNestingWindow = [this] { steps.push_back("unload nesting"); };
     w.RefreshFileList = [this] { steps.push_back("refresh"); };
     return w;
   }
@@ -38,7 +39,7 @@ TEST(PatternRun, WithoutExpansionsOnlyTheDesignIsSaved) {
   SetDesignNameText(s, "boat");
   for (const char* old : {"chine9.tri", "watrplne.vq", "handplot.txt"}) ASSERT_TRUE(WriteLines(old, {"old"}));
   RunLog log;
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
 
   EXPECT_EQ(filesHere(), (std::vector<std::string>{"boat.tvl", "chine9.tri", "default.tvl", "handplot.txt",
                                                    "watrplne.vq"}));
@@ -55,7 +56,7 @@ TEST(PatternRun, WithExpansionsTheStepsRunInOrder) {
   s.ChineCount = 2;
   s.Soles = 1;
   RunLog log;
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
   EXPECT_EQ(log.steps, (std::vector<std::string>{"hide", "unload nesting", "refresh"}));
   EXPECT_EQ(s.Soles, 0);  // two chine lines untick it for good
   EXPECT_EQ(s.Status().Text(1), "Working on...default.tvl");
@@ -84,7 +85,7 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
     ASSERT_TRUE(WriteLines(old, {"old"}));
   ASSERT_TRUE(QDir().mkdir("x.vq"));
   RunLog log;
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
 
   // The pattern files of the bulkheads, frames, transom, stem and sheet and
   // the hull drawing are not written yet; "temp" is the levelling's scratch.
@@ -120,7 +121,7 @@ TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
   ASSERT_TRUE(QDir().mkdir("exports"));
   s.ExportPath = "exports/";
   RunLog log;
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
   EXPECT_EQ(stepsOf(status->texts),
             (std::vector<std::string>{"Setting up solutions", "Expanding", "Done", "Leveling", "Done", "Adding",
                                       "Done", "Exporting to HPGL", "Done", "Exporting to DXF", "Done", "Working on"}));
@@ -132,7 +133,7 @@ TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
   s.HPGL = 0;
   s.DXF = 0;
   ASSERT_TRUE(WriteLines("exports/chine1.plt", {"old"}));
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
   EXPECT_EQ(ReadLines("exports/chine1.plt"), (std::vector<std::string>{"old"}));
 }
 
@@ -141,10 +142,10 @@ TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {
   s.RepaintMainWindow();
   s.Deck = 1;
   RunLog log;
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
   const auto first = ReadFileBytes("deck.tri");
   const auto chine = ReadFileBytes("chine3.tri");
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
   EXPECT_EQ(ReadFileBytes("deck.tri"), first);
   EXPECT_EQ(ReadFileBytes("chine3.tri"), chine);
 }
@@ -212,7 +213,7 @@ TEST(PatternRun, ADesignThatCannotBeWrittenLeavesDefaultTvlAndSaysSo) {
   const auto before = ReadFileBytes("default.tvl");
   SetDesignNameText(s, "nofolder/boat");
   RunLog log;
-  PatternRun(s, log.windows());
+  PatternRun(s, log.windows(s));
   EXPECT_EQ(ReadFileBytes("default.tvl"), before);
   EXPECT_EQ(s.Status().Text(1), "The design could not be saved to nofolder/boat.tvl.");
   EXPECT_EQ(repaints.window, 1);

@@ -201,6 +201,17 @@ TEST(Form3, EscAnywhereCancelsAndEnterSavesFromTheNameBoxOnly) {
   EXPECT_FALSE(FileExists("punt.tvl"));
 }
 
+TEST(Form3, EnterOnAButtonPressesIt) {
+  SharedState s;
+  Form3 f(s);
+  f.Form_Load();
+  f.show();
+  key(f.Command3, Qt::Key_Return);  // "Now"
+  EXPECT_FALSE(s.DesignDate.empty());
+  key(f.Command2, Qt::Key_Enter);   // "Cancel"
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST(Form3, SaveWithExpansionsHidesTheDialogAndUnticksSolesOnTwoChines) {
   SharedState s;
   Form3 f(s);

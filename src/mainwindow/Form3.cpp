@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "mainwindow/Application.h"
 #include "patterns/OptionsFile.h"
 #include "patterns/PatternDialog.h"

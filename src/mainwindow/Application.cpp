@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include "mainwindow/Form1.h"
 #include "model/SharedState.h"
+#include "platform/Screen.h"
 
 namespace tarvel {
 
@@ -34,9 +34,7 @@ QFont DesignFont(bool bold) {
 void CentreOnScreen(QWidget& window) {
   window.ensurePolished();
   window.resize(window.size().expandedTo(window.minimumSizeHint()));
-  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
+  const QRect area = ScreenRect(&window);
   const QSize outer = window.frameGeometry().size();
   window.move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }

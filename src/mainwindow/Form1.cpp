@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -26,7 +25,9 @@
 #include "model/DesignFile.h"
 #include "model/PlotterScale.h"
 #include "platform/Files.h"
+#include "platform/InputCodes.h"
 #include "platform/QtDialogs.h"
+#include "platform/Screen.h"
 #include "platform/StatusBarWidget.h"
 #include "platform/Twips.h"
 #include "views/MainView.h"
@@ -47,42 +48,6 @@ constexpr int kAutosaveMs = 30000;
 const QColor kGrey(192, 192, 192);
 const Rgb kWhite{255, 255, 255};
 
-// Windows key codes of the keys the window's key handling may look at.
-int windowsKeyCode(int qtKey) {
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // same codes
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
-  switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-  }
-}
-
-int shiftState(Qt::KeyboardModifiers mods) {
-  int shift = 0;
-  if (mods & Qt::ShiftModifier) shift |= 1;
-  if (mods & Qt::ControlModifier) shift |= 2;
-  if (mods & Qt::AltModifier) shift |= 4;
-  return shift;
-}
-
 void setCheck(QAction* a, bool on) {
   if (a->isChecked() != on) a->setChecked(on);
 }
@@ -90,11 +55,6 @@ void setCheck(QAction* a, bool on) {
 void setText(QLineEdit* box, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (box->text() != q) box->setText(q);
-}
-
-QRect screenRect(const QWidget* w) {
-  QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 }  // namespace
@@ -110,6 +70,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetDialogs(dialogs_);
   // The status bar widget belongs to the window; the state only borrows it.
   s.SetStatusBar(std::shared_ptr<StatusBar>(StatusBar1, [](StatusBar*) {}));
+  s.SetMainDrawingArea(std::shared_ptr<DrawingSurface>(Picture2, [](DrawingSurface*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
 
@@ -123,6 +84,7 @@ Form1::~Form1() {
   delete form4_;
   s.Hooks = RepaintHooks{};
   s.SetStatusBar(std::make_shared<MemoryStatusBar>());
+  s.SetMainDrawingArea(nullptr);
 }
 
 int Form1::TwipsToPxX(double twips) const { return TwipsToPixelsX(twips); }
@@ -445,17 +407,8 @@ void Form1::Form_Load() {
   Picture2->SetBackColor(kWhite);
   for (DrawingArea* thumb : Picture1) thumb->SetBackColor(kWhite);
 
-  s.SelectedFigure = -1;
-  s.HeelAngle = 15;
-  s.WaterlineHeight = 0;
-  SetSampleHull(s);
-  s.SelChine = 1;
-  s.SelPoint = 1;
-  s.WaterDensity = 8.3305;
-  s.ResultsIndex = -1;
-  s.SpinStep = SharedState::PiConst / 40;
-  SetChineCountText(s, "4");
-  s.DesignFileName = "default.tvl";
+  SetStartValues(s);
+  SetChineCountText(s, std::to_string(kStartChines));
   if (FileExists(s.DesignFileName)) ReadDesignFile(s, DesignReadForm::StartUp);
   LoadPlotterScale(s);
   SyncFromModel();
@@ -468,7 +421,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::dummy2_Click() {
-  const QRect screen = screenRect(this);
+  const QRect screen = ScreenRect(this);
   move(screen.topLeft());
   PrepareFileOpen(s);
   SyncFromModel();
@@ -558,10 +511,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
   if (focus && focus != w && w->isAncestorOf(focus)) return false;
 
   auto* key = static_cast<QKeyEvent*>(e);
-  int code = windowsKeyCode(key->key());
+  int code = WindowsKeyCode(key->key());
   if (code != 0) {
     const int original = code;
-    run([&] { Form_KeyDown(code, shiftState(key->modifiers())); });
+    run([&] { Form_KeyDown(code, ShiftState(key->modifiers())); });
     if (code == 0 && original != 0) return true;
   }
   for (int b = 0; b < kBulkheads; ++b) {

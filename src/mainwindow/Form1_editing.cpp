@@ -1,9 +1,7 @@
 // Mouse editing of the main view, the offsets table and the VRML export.
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form5.h"
+#include "platform/Screen.h"
 #include "views/Editing.h"
 #include "views/OffsetsGrid.h"
 #include "views/VrmlExport.h"
@@ -26,12 +24,9 @@ void Form1::dummy8_Click() {
   if (!OffsetsWindow) OffsetsWindow = new Form5(s, this);
   // A grid built for another chine count would name other offsets than its labels.
   if (!OffsetsWindow->Loaded() || OffsetsWindow->BuiltFor() != s.Chines()) OffsetsWindow->Form_Load();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    const QSize outer = OffsetsWindow->frameGeometry().size();
-    OffsetsWindow->move(area.left() + (area.width() - outer.width()) / 2,
-                        area.top() + (area.height() - outer.height()) / 2);
-  }
+  const QRect area = ScreenRect(OffsetsWindow);
+  const QSize outer = OffsetsWindow->frameGeometry().size();
+  OffsetsWindow->move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
   OffsetsWindow->show();
   OffsetsWindow->raise();
   OffsetsWindow->activateWindow();

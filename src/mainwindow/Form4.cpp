@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -323,9 +323,7 @@ int Form4::driveIndexOf(const std::string& folder) const {
 }
 
 void Form4::placeAtBottomRight() {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect area = screen->geometry();
+  const QRect area = ScreenRect(this);
   QSize outer = frameGeometry().size();
   move(area.left() + area.width() - outer.width(), area.top() + area.height() - outer.height());
 }

@@ -1,6 +1,5 @@
 #include "model/ChinePoints.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/NumberText.h"
@@ -11,46 +10,27 @@ namespace {
 
 // Offsets beyond this many inches are held at it. No boat comes near it, and
 // it keeps every product and quotient of the spline fit far from overflow,
-// whatever number a text or a file held.
+// whatever number a text or a file held. Chine points edited with Auto-Spline
+// off are held to it too, on either side of 0.
 constexpr double kOffsetLimit = 1.0e6;
 
-// What Val(PlainNumber(x)) gives: x rounded to the 15 significant digits of
-// its plain form, non-finite values 0. Done on the stack, since a repaint runs
-// it for every offset at every mouse move of a drag.
-double plainValue(double x) {
-  if (!std::isfinite(x) || x == 0.0) return 0.0;
-  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x;
-  char buf[40];
-  auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  double v = 0.0;
-  auto read = std::from_chars(buf, printed.ptr, v);
-  if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;
-  return v == 0.0 ? 0.0 : v;
+// One offset made a number and clamped; returns the value it keeps.
+double normaliseOffset(Variant& v, bool stemHalfBreadth) {
+  const double read = v.MakePlainNumber();
+  double x = read;
+  if (stemHalfBreadth && x <= 0) x = 0.01;
+  if (x < 0) x = 0.0;
+  if (x > kOffsetLimit) x = kOffsetLimit;
+  if (x != read) v = x;
+  return x;
 }
 
-double offsetNumber(const Variant& v) {
-  switch (v.kind()) {
-    case Variant::Kind::Number: return plainValue(v.Num());
-    case Variant::Kind::Text: return Val(v.RawText());
-    case Variant::Kind::Empty: break;
-  }
-  return 0.0;
-}
-
-double clampOffset(double v) {
-  if (v < 0) return 0.0;
-  if (v > kOffsetLimit) return kOffsetLimit;
-  return v;
-}
-
-double finiteNum(const Variant& v) {
-  double x = v.Num();
-  return std::isfinite(x) ? x : 0.0;
-}
-
-Variant finiteCopy(const Variant& v) {
-  if (v.IsNumber() && !std::isfinite(v.Num())) return Variant(0.0);
-  return v;
+// The offset rules without the store: what the extents take from an offset
+// that the reverse copy has just written.
+double clampedOffset(double x, bool stemHalfBreadth) {
+  if (stemHalfBreadth && x <= 0) x = 0.01;
+  if (x < 0) x = 0.0;
+  return x > kOffsetLimit ? kOffsetLimit : x;
 }
 
 struct Cubic {
@@ -91,18 +71,23 @@ Sampling sampleStations(const double z[5]) {
   return out;
 }
 
+// The two curves of a chine line: the profile (Y) and the plan (X).
+constexpr int kCurves = 2;
+
 // Natural cubic splines through the knots, one over each run of regular
 // intervals; irregular intervals split the runs and are drawn straight, which
 // keeps coincident or decreasing stations from dividing by zero and very
 // short ones from throwing the curve far off. With all four intervals regular
 // this is one natural spline through the five knots, solved by the
-// tridiagonal elimination without pivoting.
-void fitSpline(const double z[5], const double v[5], const bool regular[4], Cubic out[4]) {
-  double h[4], g[4], M[5] = {0, 0, 0, 0, 0};
+// tridiagonal elimination without pivoting. Both curves share the stations,
+// so the eliminated diagonal serves both.
+void fitSplines(const double z[5], const bool regular[4], const double (&v)[kCurves][5],
+                Cubic (&out)[kCurves][4]) {
+  double h[4], g[kCurves][4], M[kCurves][5] = {};
   for (int i = 0; i < 4; ++i) {
     if (!regular[i]) continue;
     h[i] = z[i + 1] - z[i];
-    g[i] = ((v[i + 1] - v[i]) / h[i]) * 6;
+    for (int u = 0; u < kCurves; ++u) g[u][i] = ((v[u][i + 1] - v[u][i]) / h[i]) * 6;
   }
   int i0 = 0;
   while (i0 < 4) {
@@ -111,60 +96,66 @@ void fitSpline(const double z[5], const double v[5], const bool regular[4], Cubi
     while (i1 < 4 && regular[i1]) ++i1;
     // Knots i0..i1; one row for each inner knot.
     const int m = i1 - i0 - 1;
-    double sub[3], diag[3], sup[3], rhs[3];
+    double sub[3], diag[3], sup[3], rhs[kCurves][3];
     for (int r = 0; r < m; ++r) {
       const int i = i0 + r;
       sub[r] = h[i];
       diag[r] = 2 * (h[i] + h[i + 1]);
       sup[r] = h[i + 1];
-      rhs[r] = g[i + 1] - g[i];
+      for (int u = 0; u < kCurves; ++u) rhs[u][r] = g[u][i + 1] - g[u][i];
     }
     for (int r = 1; r < m; ++r) {
       const double f = sub[r] / diag[r - 1];
       diag[r] = diag[r] - f * sup[r - 1];
-      rhs[r] = rhs[r] - f * rhs[r - 1];
+      for (int u = 0; u < kCurves; ++u) rhs[u][r] = rhs[u][r] - f * rhs[u][r - 1];
     }
-    if (m > 0) {
-      rhs[m - 1] = rhs[m - 1] / diag[m - 1];
-      for (int r = m - 2; r >= 0; --r) rhs[r] = (rhs[r] - sup[r] * rhs[r + 1]) / diag[r];
+    for (int u = 0; u < kCurves && m > 0; ++u) {
+      double* x = rhs[u];
+      x[m - 1] = x[m - 1] / diag[m - 1];
+      for (int r = m - 2; r >= 0; --r) x[r] = (x[r] - sup[r] * x[r + 1]) / diag[r];
+      for (int r = 0; r < m; ++r) M[u][i0 + r + 1] = x[r];
     }
-    for (int r = 0; r < m; ++r) M[i0 + r + 1] = rhs[r];
-    for (int i = i0; i < i1; ++i) {
-      out[i].a = (M[i + 1] - M[i]) / (6 * h[i]);
-      out[i].b = M[i] / 2;
-      out[i].c = (v[i + 1] - v[i]) / h[i] - (2 * M[i] * h[i] + M[i + 1] * h[i]) / 6;
-      out[i].d = v[i];
-    }
+    for (int u = 0; u < kCurves; ++u)
+      for (int i = i0; i < i1; ++i) {
+        const double* mu = M[u];
+        out[u][i].a = (mu[i + 1] - mu[i]) / (6 * h[i]);
+        out[u][i].b = mu[i] / 2;
+        out[u][i].c = (v[u][i + 1] - v[u][i]) / h[i] - (2 * mu[i] * h[i] + mu[i + 1] * h[i]) / 6;
+        out[u][i].d = v[u][i];
+      }
     i0 = i1;
   }
 }
 
-double curveValue(const Cubic curve[4], const double z[5], const double v[5], const Sampling& smp, int i,
-                  int j) {
-  if (smp.regular[i]) return curve[i].at(smp.s[i][j] - z[i]);
-  return v[i] + j * (v[i + 1] - v[i]) / 3;
-}
-
 void fitChineLine(SharedState& s, int c, double& maxHalfBeam) {
-  double z[5], x[5], y[5];
+  double z[5], v[kCurves][5];
+  double(&y)[5] = v[0];
+  double(&x)[5] = v[1];
   for (int b = 0; b < kBulkheads; ++b) {
     z[b] = s.OffsetZ[b][c].Num();
     x[b] = s.OffsetX[b][c].Num();
     y[b] = s.OffsetY[b][c].Num();
   }
   const Sampling smp = sampleStations(z);
-  Cubic profile[4], plan[4];
-  fitSpline(z, y, smp.regular, profile);
-  fitSpline(z, x, smp.regular, plan);
+  Cubic curve[kCurves][4];
+  fitSplines(z, smp.regular, v, curve);
 
   auto& points = s.ChinePoints[c];
   int k = 0;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 3; ++j) {
       ++k;
-      const double px = curveValue(plan, z, x, smp, i, j);
+      double py, px;
+      if (smp.regular[i]) {
+        const double t = smp.s[i][j] - z[i];
+        py = curve[0][i].at(t);
+        px = curve[1][i].at(t);
+      } else {
+        py = y[i] + j * (y[i + 1] - y[i]) / 3;
+        px = x[i] + j * (x[i + 1] - x[i]) / 3;
+      }
       points[k][3] = smp.s[i][j];
-      points[k][2] = curveValue(profile, z, y, smp, i, j);
+      points[k][2] = py;
       points[k][1] = px;
       if (px > maxHalfBeam) maxHalfBeam = px;
     }
@@ -174,59 +165,79 @@ void fitChineLine(SharedState& s, int c, double& maxHalfBeam) {
   points[k][1] = x[4];
 }
 
+// A chine point as the reverse copy takes it: held to the offsets' limit,
+// non-finite ones 0, so neither the offsets nor the tilt of the 3-D sets
+// can overflow.
+void holdChinePoint(Variant& v) {
+  const double x = v.Num();
+  if (!std::isfinite(x)) v = 0.0;
+  else if (x > kOffsetLimit) v = kOffsetLimit;
+  else if (x < -kOffsetLimit) v = -kOffsetLimit;
+}
+
 // With Auto-Spline off the chine points are the master: the offsets follow
 // the points on the bulkheads, and the middle bulkheads take the stations of
 // the selected chine line (chine line 1 when none in use is selected) so
 // they stay planar.
 void reverseCopy(SharedState& s, int n) {
+  for (int c = 1; c <= n; ++c)
+    for (int k = 1; k <= kChinePoints; ++k)
+      for (int i = 1; i <= 3; ++i) holdChinePoint(s.ChinePoints[c][k][i]);
   const int sel = (s.SelChine >= 1 && s.SelChine <= n) ? s.SelChine : 1;
   for (int c = 1; c <= n; ++c)
     for (int b = 0; b < kBulkheads; ++b) {
       const int k = 3 * b + 1;
-      s.OffsetX[b][c] = finiteCopy(s.ChinePoints[c][k][1]);
-      s.OffsetY[b][c] = finiteCopy(s.ChinePoints[c][k][2]);
+      s.OffsetX[b][c] = s.ChinePoints[c][k][1];
+      s.OffsetY[b][c] = s.ChinePoints[c][k][2];
       if (b == 0 || b == 4) {
-        s.OffsetZ[b][c] = finiteCopy(s.ChinePoints[c][k][3]);
+        s.OffsetZ[b][c] = s.ChinePoints[c][k][3];
       } else {
-        const Variant station = finiteCopy(s.ChinePoints[sel][k][3]);
+        const Variant station = s.ChinePoints[sel][k][3];
         s.OffsetZ[b][c] = station;
         for (int j = 1; j <= n; ++j) s.ChinePoints[j][k][3] = station;
       }
     }
 }
 
+struct Extents {
+  double x = -5000, y = -5000, z = -5000;
+  void take(double ox, double oy, double oz) {
+    if (ox > x) x = ox;
+    if (oy > y) y = oy;
+    if (oz > z) z = oz;
+  }
+};
+
 }  // namespace
 
 void DeriveChinePoints(SharedState& s) {
   const int n = s.Chines();
-  double maxX = -5000, maxY = -5000, maxZ = -5000;
+  Extents max;
   for (int b = 0; b < kBulkheads; ++b)
     for (int c = 1; c <= n; ++c) {
-      double x = offsetNumber(s.OffsetX[b][c]);
-      double y = offsetNumber(s.OffsetY[b][c]);
-      double z = offsetNumber(s.OffsetZ[b][c]);
-      if (b == 0 && x <= 0) x = 0.01;
-      x = clampOffset(x);
-      y = clampOffset(y);
-      z = clampOffset(z);
-      s.OffsetX[b][c] = x;
-      s.OffsetY[b][c] = y;
-      s.OffsetZ[b][c] = z;
-      if (x > maxX) maxX = x;
-      if (y > maxY) maxY = y;
-      if (z > maxZ) maxZ = z;
+      const double x = normaliseOffset(s.OffsetX[b][c], b == 0);
+      const double y = normaliseOffset(s.OffsetY[b][c], false);
+      const double z = normaliseOffset(s.OffsetZ[b][c], false);
+      max.take(x, y, z);
     }
-  s.MaxX = maxX;
-  s.MaxY = maxY;
-  s.MaxZ = maxZ;
-  s.ViewMargin = static_cast<float>(maxX / 25);
 
   double maxHalfBeam = 0;
   if (s.Form1.AutoSpline) {
     for (int c = 1; c <= n; ++c) fitChineLine(s, c, maxHalfBeam);
   } else {
     reverseCopy(s, n);
+    // The extents follow the offsets the copy has just written, so the
+    // views match them at once and the next repaint finds nothing to change.
+    max = Extents();
+    for (int b = 0; b < kBulkheads; ++b)
+      for (int c = 1; c <= n; ++c)
+        max.take(clampedOffset(s.OffsetX[b][c].Num(), b == 0), clampedOffset(s.OffsetY[b][c].Num(), false),
+                 clampedOffset(s.OffsetZ[b][c].Num(), false));
   }
+  s.MaxX = max.x;
+  s.MaxY = max.y;
+  s.MaxZ = max.z;
+  s.ViewMargin = static_cast<float>(max.x / 25);
   s.MaxHalfBeam = maxHalfBeam;
   s.Status().SetText(2, "MBm:" + FormatNumber(2 * maxHalfBeam, "0.00"));
 }
@@ -247,9 +258,9 @@ void Build3DPointSets(SharedState& s) {
   };
   for (int c = 1; c <= n; ++c)
     for (int k = 1; k <= kChinePoints; ++k) {
-      const double x = finiteNum(s.ChinePoints[c][k][1]);
-      const double y = finiteNum(s.ChinePoints[c][k][2]);
-      const double z = finiteNum(s.ChinePoints[c][k][3]);
+      const double x = s.ChinePoints[c][k][1].FiniteNum();
+      const double y = s.ChinePoints[c][k][2].FiniteNum();
+      const double z = s.ChinePoints[c][k][3].FiniteNum();
       tilt(x, y, z, s.View3DPoints[c][k]);
       tilt(-x, y, z, s.View3DMirror[c][k]);
     }

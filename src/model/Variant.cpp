@@ -1,17 +1,32 @@
 #include "model/Variant.h"
 
+#include <charconv>
+
 #include "platform/NumberText.h"
 
 namespace tarvel {
 
-double Variant::Num() const {
-  switch (kind_) {
-    case Kind::Number: return num_;
-    case Kind::Text: return Val(text_);
-    case Kind::Empty: break;
-  }
-  return 0.0;
+namespace {
+
+// What Val(PlainNumber(x)) gives: x rounded to the 15 significant digits of
+// its plain form, non-finite values 0. Done on the stack, without the
+// exponent rewriting of the plain form, which does not change the value.
+double plainValue(double x) {
+  if (!std::isfinite(x) || x == 0.0) return 0.0;
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x;
+  char buf[40];
+  auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  double v = 0.0;
+  auto read = std::from_chars(buf, printed.ptr, v);
+  if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;
+  return v == 0.0 ? 0.0 : v;
 }
+
+}  // namespace
+
+Variant::Variant(const char* s) : kind_(Kind::Text), text_(s) { num_ = Val(text_); }
+
+Variant::Variant(std::string s) : kind_(Kind::Text), text_(std::move(s)) { num_ = Val(text_); }
 
 std::string Variant::Str() const {
   switch (kind_) {
@@ -20,6 +35,23 @@ std::string Variant::Str() const {
     case Kind::Empty: break;
   }
   return {};
+}
+
+double Variant::MakePlainNumber() {
+  if (kind_ == Kind::Number) {
+    if (!settled_) {
+      num_ = plainValue(num_);
+      // Fifteen significant digits survive the way from text to number and
+      // back, so the result reads back as itself.
+      settled_ = true;
+    }
+    return num_;
+  }
+  // A text reads as its number, which may carry more digits than the plain
+  // form keeps: it settles at its next reading.
+  const double v = num_;
+  *this = v;
+  return v;
 }
 
 }  // namespace tarvel

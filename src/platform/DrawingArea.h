@@ -3,21 +3,19 @@
 // image that lasts until the next Clear (drawing done outside a paint stays);
 // paintEvent only shows the image. Mouse events arrive in the user scale in
 // force.
+//
+// The drawing goes through one painter that stays open from primitive to
+// primitive; it is ended before the image is shown, read or resized.
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 
 #include <functional>
 
 #include "platform/DrawingSurface.h"
+#include "platform/MouseEvent.h"
+#include "platform/PaintSurface.h"
 
 namespace tarvel {
-
-struct MouseEvent {
-  int button = 0;  // 1 left, 2 right, 4 middle; for moves the buttons held
-  int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt
-  double x = 0, y = 0;  // user units
-};
 
 class DrawingArea : public QWidget, public DrawingSurface {
   Q_OBJECT
@@ -25,43 +23,43 @@ class DrawingArea : public QWidget, public DrawingSurface {
   explicit DrawingArea(QWidget* parent = nullptr);
 
   void SetScale(double left, double top, double right, double bottom) override;
-  const UserScale& Scale() const override {
-    syncSize();
-    return scale_;
-  }
-  void Clear() override;
-  void SetForeColor(Rgb c) override { fore_ = c; }
-  Rgb ForeColor() const override { return fore_; }
+  const UserScale& Scale() const override { return sync().Scale(); }
+  void Clear() override { sync().Clear(); }
+  void SetForeColor(Rgb c) override { surface_.SetForeColor(c); }
+  Rgb ForeColor() const override { return surface_.ForeColor(); }
   // Also erases the area to the new colour.
   void SetBackColor(Rgb c) override;
-  Rgb BackColor() const override { return back_; }
-  void SetDrawWidth(int px) override { width_ = px < 1 ? 1 : px; }
-  int DrawWidth() const override { return width_; }
-  void SetDrawMode(DrawMode m) override { mode_ = m; }
-  DrawMode Mode() const override { return mode_; }
-  void Dot(double x, double y) override { Dot(x, y, fore_); }
-  void Dot(double x, double y, Rgb c) override;
-  void MoveTo(double x, double y) override { penX_ = x; penY_ = y; }
-  void Line(double x1, double y1, double x2, double y2) override { Line(x1, y1, x2, y2, fore_); }
-  void Line(double x1, double y1, double x2, double y2, Rgb c) override;
-  void LineTo(double x, double y) override { LineTo(x, y, fore_); }
-  void LineTo(double x, double y, Rgb c) override { Line(penX_, penY_, x, y, c); }
-  void Box(double x1, double y1, double x2, double y2, Rgb c) override;
-  void Circle(double x, double y, double r, Rgb c) override;
-  void Arc(double x, double y, double r, double startAngle, double endAngle, Rgb c) override;
-  void Text(const std::string& text) override;
-  double TextWidth(const std::string& text) const override;
-  double TextHeight(const std::string& text) const override;
-  double PenX() const override { return penX_; }
-  double PenY() const override { return penY_; }
-  void SetPen(double x, double y) override { penX_ = x; penY_ = y; }
+  Rgb BackColor() const override { return surface_.BackColor(); }
+  void SetDrawWidth(int px) override { surface_.SetDrawWidth(px); }
+  int DrawWidth() const override { return surface_.DrawWidth(); }
+  void SetDrawMode(DrawMode m) override { surface_.SetDrawMode(m); }
+  DrawMode Mode() const override { return surface_.Mode(); }
+  void Dot(double x, double y) override { sync().Dot(x, y); }
+  void Dot(double x, double y, Rgb c) override { sync().Dot(x, y, c); }
+  void MoveTo(double x, double y) override { surface_.MoveTo(x, y); }
+  void Line(double x1, double y1, double x2, double y2) override { sync().Line(x1, y1, x2, y2); }
+  void Line(double x1, double y1, double x2, double y2, Rgb c) override { sync().Line(x1, y1, x2, y2, c); }
+  void LineTo(double x, double y) override { sync().LineTo(x, y); }
+  void LineTo(double x, double y, Rgb c) override { sync().LineTo(x, y, c); }
+  void Box(double x1, double y1, double x2, double y2, Rgb c) override { sync().Box(x1, y1, x2, y2, c); }
+  void Circle(double x, double y, double r, Rgb c) override { sync().Circle(x, y, r, c); }
+  void Arc(double x, double y, double r, double startAngle, double endAngle, Rgb c) override {
+    sync().Arc(x, y, r, startAngle, endAngle, c);
+  }
+  void Text(const std::string& text) override { sync().Text(text); }
+  double TextWidth(const std::string& text) const override { return sync().TextWidth(text); }
+  double TextHeight(const std::string& text) const override { return sync().TextHeight(text); }
+  double PenX() const override { return surface_.PenX(); }
+  double PenY() const override { return surface_.PenY(); }
+  void SetPen(double x, double y) override { surface_.SetPen(x, y); }
   int WidthPx() const override { return width(); }
   int HeightPx() const override { return height(); }
   void Refresh() override { update(); }
+  void Repaint() override { repaint(); }
 
   // What has been drawn; it always has the area's size.
   const QImage& Image() const {
-    syncSize();
+    sync().End();
     return image_;
   }
 
@@ -73,6 +71,7 @@ class DrawingArea : public QWidget, public DrawingSurface {
   std::function<void()> onPaint;
 
  protected:
+  void changeEvent(QEvent*) override;
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
@@ -82,18 +81,14 @@ class DrawingArea : public QWidget, public DrawingSurface {
 
  private:
   // A hidden widget gets no resize events, so the image and the scale's
-  // pixel size follow the widget's size lazily.
-  void syncSize() const;
-  bool beginPaint(QPainter& p, Rgb colour, bool fill);
+  // pixel size follow the widget's size lazily, before each use.
+  PaintSurface& sync() const;
   MouseEvent toMouseEvent(const QMouseEvent* e, int button) const;
 
-  mutable UserScale scale_;
   mutable QImage image_;
+  // Declared after the image, so its painter ends before the image goes.
+  mutable PaintSurface surface_;
   bool doubleClicked_ = false;
-  Rgb fore_{0, 0, 0}, back_{255, 255, 255};
-  int width_ = 1;
-  DrawMode mode_ = DrawMode::Copy;
-  double penX_ = 0, penY_ = 0;
 };
 
 }  // namespace tarvel

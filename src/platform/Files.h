@@ -33,6 +33,7 @@ std::string TimeText();  // "18:49:21"
 // ends; writing ends every line with CR LF.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+std::vector<std::string> SplitLines(const std::string& bytes);  // as ReadLines splits a file
 std::string JoinCrLf(const std::vector<std::string>& lines);
 // Replaces a file safely: writes a temporary beside it and renames it into
 // place, so a crash or a full disk never leaves a half-written file.

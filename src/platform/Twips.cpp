@@ -1,16 +1,17 @@
 #include "platform/Twips.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include <cmath>
+
+#include "platform/Screen.h"
 
 namespace tarvel {
 
 namespace {
 constexpr double kFallbackDpi = 96;
 
-QScreen* screen() { return qGuiApp ? QGuiApplication::primaryScreen() : nullptr; }
+QScreen* screen() { return ScreenOf(nullptr); }
 
 int toPixels(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch)); }
 }  // namespace

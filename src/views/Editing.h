@@ -7,7 +7,7 @@
 // point's coordinates. Every release switches the hydrostatic display off
 // and repaints the main window.
 #include "model/SharedState.h"
-#include "platform/DrawingArea.h"
+#include "platform/MouseEvent.h"
 #include "platform/DrawingSurface.h"
 
 namespace tarvel {

@@ -281,17 +281,116 @@ TEST(ChinePoints, ReverseCopyWithoutASelectedChineTakesChineLine1) {
   }
 }
 
-TEST(ChinePoints, ReverseCopyExtentsFollowOneRepaintLater) {
+// Everything a repaint derives, compared bit for bit.
+void ExpectSameDerivedState(const SharedState& a, const SharedState& b) {
+  for (int c = 1; c <= kMaxChines; ++c)
+    for (int k = 1; k <= kChinePoints; ++k)
+      for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(a.ChinePoints[c][k][i].Num(), b.ChinePoints[c][k][i].Num()) << c << "," << k << "," << i;
+        ASSERT_EQ(a.View3DPoints[c][k][i], b.View3DPoints[c][k][i]) << c << "," << k << "," << i;
+        ASSERT_EQ(a.View3DMirror[c][k][i], b.View3DMirror[c][k][i]) << c << "," << k << "," << i;
+      }
+  for (int bh = 0; bh < kBulkheads; ++bh)
+    for (int c = 1; c <= kMaxChines; ++c) {
+      ASSERT_EQ(a.OffsetX[bh][c].Num(), b.OffsetX[bh][c].Num()) << bh << "," << c;
+      ASSERT_EQ(a.OffsetY[bh][c].Num(), b.OffsetY[bh][c].Num()) << bh << "," << c;
+      ASSERT_EQ(a.OffsetZ[bh][c].Num(), b.OffsetZ[bh][c].Num()) << bh << "," << c;
+    }
+  EXPECT_EQ(a.MaxX.Num(), b.MaxX.Num());
+  EXPECT_EQ(a.MaxY.Num(), b.MaxY.Num());
+  EXPECT_EQ(a.MaxZ.Num(), b.MaxZ.Num());
+  EXPECT_EQ(a.ViewMargin, b.ViewMargin);
+}
+
+// With Auto-Spline off the extents are taken after the chine points have
+// been copied into the offsets: the views fit a moved point at once, and a
+// second repaint changes nothing.
+TEST(ChinePoints, ReverseCopyExtentsFollowAtOnce) {
   SharedState s;
   RunModelRepaint(s);
   ASSERT_EQ(s.MaxX.Num(), 37);
   s.Form1.AutoSpline = false;
   s.ChinePoints[2][10][1] = 100;
+  s.ChinePoints[3][13][2] = "52.5";
   RunModelRepaint(s);
   EXPECT_EQ(s.OffsetX[3][2].Num(), 100);
-  EXPECT_EQ(s.MaxX.Num(), 37);
-  RunModelRepaint(s);
   EXPECT_EQ(s.MaxX.Num(), 100);
+  EXPECT_EQ(s.MaxY.Num(), 52.5);
+  EXPECT_EQ(s.ViewMargin, static_cast<float>(100.0 / 25));
+  const SharedState first = s;
+  RunModelRepaint(s);
+  ExpectSameDerivedState(first, s);
+}
+
+// Extents after the copy still follow the offset rules: a chine point below
+// the centre line or the base line does not pull them below 0.
+TEST(ChinePoints, ReverseCopyExtentsKeepTheOffsetFloor) {
+  SharedState s;
+  s.ChineCount = 2;
+  RunModelRepaint(s);
+  s.Form1.AutoSpline = false;
+  for (int c = 1; c <= 2; ++c)
+    for (int k = 1; k <= kChinePoints; ++k)
+      for (int i = 1; i <= 3; ++i) s.ChinePoints[c][k][i] = -4.0;
+  RunModelRepaint(s);
+  EXPECT_EQ(s.OffsetX[0][1].Num(), -4);  // the offsets follow the points
+  EXPECT_EQ(s.MaxX.Num(), 0.01);
+  EXPECT_EQ(s.MaxY.Num(), 0);
+  EXPECT_EQ(s.MaxZ.Num(), 0);
+}
+
+// Huge and non-finite chine points with Auto-Spline off: held to the
+// offsets' limit of 1,000,000 inches (either side of 0), non-finite ones 0,
+// so the tilted 3-D sets and the extents stay finite.
+TEST(ChinePoints, ReverseCopyHoldsChinePointsToTheOffsetLimit) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    Variant in;
+    double held;
+  };
+  const std::vector<Case> cases = {
+      {"1.7e308", Variant(1.7e308), 1e6},
+      {"-1.7e308", Variant(-1.7e308), -1e6},
+      {"just over the limit", Variant(1000000.5), 1e6},
+      {"the limit itself", Variant(1e6), 1e6},
+      {"infinite", Variant(inf), 0},
+      {"minus infinite", Variant(-inf), 0},
+      {"not a number", Variant(std::numeric_limits<double>::quiet_NaN()), 0},
+      {"text of a huge number", Variant("1.7e308"), 1e6},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    SharedState s;
+    RunModelRepaint(s);
+    s.Form1.AutoSpline = false;
+    s.SelChine = 2;
+    for (int i = 1; i <= 3; ++i) {
+      s.ChinePoints[2][7][i] = t.in;  // on bulkhead 2: a station of every chine
+      s.ChinePoints[3][8][i] = t.in;  // between bulkheads
+    }
+    RunModelRepaint(s);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(pt(s, 2, 7, i), t.held) << i;
+      EXPECT_EQ(pt(s, 3, 8, i), t.held) << i;
+    }
+    EXPECT_EQ(s.OffsetX[2][2].Num(), t.held);
+    EXPECT_EQ(s.OffsetY[2][2].Num(), t.held);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(s.OffsetZ[2][c].Num(), t.held);
+    for (int c = 1; c <= 4; ++c)
+      for (int k = 1; k <= kChinePoints; ++k)
+        for (int i = 1; i <= 3; ++i) {
+          ASSERT_TRUE(std::isfinite(s.View3DPoints[c][k][i])) << c << "," << k << "," << i;
+          ASSERT_TRUE(std::isfinite(s.View3DMirror[c][k][i])) << c << "," << k << "," << i;
+        }
+    EXPECT_LE(s.MaxX.Num(), 1e6);
+    EXPECT_LE(s.MaxY.Num(), 1e6);
+    EXPECT_LE(s.MaxZ.Num(), 1e6);
+    EXPECT_TRUE(std::isfinite(s.ViewMargin));
+    const SharedState first = s;
+    RunModelRepaint(s);
+    ExpectSameDerivedState(first, s);
+  }
 }
 
 TEST(ChinePoints, ReverseCopyNeverTakesNonFiniteNumbers) {

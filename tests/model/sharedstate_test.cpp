@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <type_traits>
+
+#include "model/Pitch.h"
+#include "support/Repaints.h"
 
 namespace tarvel {
 namespace {
@@ -80,6 +84,67 @@ TEST(SharedStateTest, ChinesNeverReachesBeyondTheTables) {
     s.ChineCount = c.count;
     EXPECT_EQ(s.Chines(), c.chines) << c.count.Str();
   }
+}
+
+TEST(SharedStateTest, OffsetByCoordinate) {
+  SharedState s;
+  const SharedState& view = s;
+  for (int b = 0; b < kBulkheads; ++b)
+    for (int c : {0, 1, 30}) {
+      EXPECT_EQ(&s.Offset(1, b, c), &s.OffsetX[b][c]);
+      EXPECT_EQ(&s.Offset(2, b, c), &s.OffsetY[b][c]);
+      EXPECT_EQ(&s.Offset(3, b, c), &s.OffsetZ[b][c]);
+      EXPECT_EQ(&view.Offset(2, b, c), &s.OffsetY[b][c]);
+    }
+}
+
+// Trial computations work on copies: a copy carries none of the window's
+// hooks or services, so whatever it computes never reaches the window.
+TEST(SharedStateTest, PitchOnACopyLeavesTheWindowAlone) {
+  SharedState s;
+  Repaints window(s);
+  auto status = std::make_shared<MemoryStatusBar>();
+  auto dialogs = std::make_shared<ScriptedDialogs>();
+  s.SetStatusBar(status);
+  s.SetDialogs(dialogs);
+  status->SetText(2, "MBm:window");
+
+  SharedState trial = s;
+  trial.PitchAngle = 4;
+  PitchHull(trial);
+  EXPECT_EQ(window.window, 0);
+  EXPECT_EQ(window.view, 0);
+  EXPECT_EQ(status->Text(2), "MBm:window");
+  // The copy repainted itself: its model part ran on its own status bar.
+  EXPECT_EQ(trial.AppliedPitch.Num(), 4);
+  EXPECT_TRUE(trial.ChinePoints[2][7][1].IsNumber());
+  EXPECT_NE(trial.Status().Text(2), "MBm:window");
+  EXPECT_NE(&trial.Dialog(), static_cast<Dialogs*>(dialogs.get()));
+  trial.Dialog().Message("trial", "Tarvel", MsgButtons::Ok, MsgIcon::None);
+  EXPECT_TRUE(dialogs->messages.empty());
+  trial.RepaintMainView();
+  EXPECT_EQ(window.view, 0);
+}
+
+// Taking a trial's result back into the window's state keeps the window's
+// hooks and services; the document comes with the assignment.
+TEST(SharedStateTest, AssigningADocumentKeepsTheStatesOwnHooksAndServices) {
+  SharedState s;
+  Repaints window(s);
+  auto status = std::make_shared<MemoryStatusBar>();
+  s.SetStatusBar(status);
+  SharedState trial = s;
+  trial.OffsetX[2][3] = 31.5;
+  trial.ChineCount = 6;
+  s = trial;
+  EXPECT_EQ(s.OffsetX[2][3].Num(), 31.5);
+  EXPECT_EQ(s.Chines(), 6);
+  s.RepaintMainWindow();
+  s.RepaintMainView();
+  EXPECT_EQ(window.window, 1);
+  EXPECT_EQ(window.view, 1);
+  s.Status().SetText(1, "Working on...x.tvl");
+  EXPECT_EQ(status->Text(1), "Working on...x.tvl");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ViewFixture.h"
 #include "platform/DrawingArea.h"
+#include "views/Editing.h"
 #include "views/MainView.h"
 
 namespace tarvel {
@@ -42,6 +43,26 @@ TEST(DrawingAreaViews, ProfileAndPlanPixels) {
   EXPECT_TRUE(ColourNear(area, 70, 0, StandardColour(7)));  // centre line inside the hull
   EXPECT_TRUE(ColourNear(area, 96, 15, StandardColour(1)));  // bulkhead 3 from X 8 to 23
   EXPECT_TRUE(ColourNear(area, 20, 30, StandardColour(15)));  // outside the plan
+}
+
+TEST(DrawingAreaViews, TheZoomBandsLabelShows) {
+  DrawingArea area;
+  area.resize(400, 200);
+  SharedState s = SampleViewState();
+  s.Form1.Profile = true;
+  PaintMainView(s, area, nullptr);
+  s.ZoomLeft = 100, s.ZoomBottom = 20, s.ZoomTop = 20;
+  DrawZoomBand(s, area, 30);
+  DrawZoomBand(s, area, 35);
+  // The label hangs below the band's lower-left corner, in the foreground
+  // colour, although the band itself is drawn with the XOR pen.
+  const QImage& image = area.Image();
+  const int x0 = static_cast<int>(area.Scale().ToDeviceX(100)), y0 = static_cast<int>(area.Scale().ToDeviceY(20));
+  int black = 0;
+  for (int y = y0 + 1; y < y0 + 16; ++y)
+    for (int x = x0 + 2; x < x0 + 40; ++x)
+      if (image.rect().contains(x, y) && image.pixelColor(x, y) == QColor(0, 0, 0)) ++black;
+  EXPECT_GT(black, 10);
 }
 
 }  // namespace

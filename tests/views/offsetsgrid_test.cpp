@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/SharedState.h"
 #include "views/OffsetsGrid.h"
 
@@ -158,6 +160,44 @@ TEST(OffsetsGridTest, WithAutoSplineOffTheEntryReachesTheChinePoints) {
   g.col = 3;
   StoreCellEntry(s, g, "17");
   EXPECT_DOUBLE_EQ(s.ChinePoints[3][1][2].Num(), 17);
+}
+
+// 1.7e308 typed into one row's X, Y and Z with Auto-Spline off reaches the
+// chine point, which the repaint holds to the offsets' limit: nothing of the
+// 3-D sets or the extents overflows, and a second repaint changes nothing.
+TEST(OffsetsGridTest, HugeEntriesWithAutoSplineOffStayFinite) {
+  SharedState s;
+  s.RepaintMainWindow();
+  s.Form1.AutoSpline = false;
+  OffsetsGrid g = BuildOffsetsGrid(s);
+  g.row = 3 * 4 + 2;  // BH 3, chine 2: chine point 10
+  for (int col = 2; col <= 4; ++col) {
+    g.col = col;
+    StoreCellEntry(s, g, "1.7e308");
+  }
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.ChinePoints[2][10][i].Num(), 1e6) << i;
+  EXPECT_EQ(s.OffsetX[3][2].Num(), 1e6);
+  EXPECT_EQ(s.OffsetY[3][2].Num(), 1e6);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(s.OffsetZ[3][c].Num(), 1e6) << c;
+  for (int c = 1; c <= 4; ++c)
+    for (int k = 1; k <= kChinePoints; ++k)
+      for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(std::isfinite(s.View3DPoints[c][k][i])) << c << "," << k << "," << i;
+        ASSERT_TRUE(std::isfinite(s.View3DMirror[c][k][i])) << c << "," << k << "," << i;
+      }
+  EXPECT_EQ(s.MaxX.Num(), 1e6);
+  EXPECT_EQ(s.MaxY.Num(), 1e6);
+  EXPECT_EQ(s.MaxZ.Num(), 1e6);
+  const SharedState first = s;
+  s.RepaintMainWindow();
+  for (int c = 1; c <= 4; ++c)
+    for (int k = 1; k <= kChinePoints; ++k)
+      for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.ChinePoints[c][k][i].Num(), first.ChinePoints[c][k][i].Num());
+        EXPECT_EQ(s.View3DPoints[c][k][i], first.View3DPoints[c][k][i]);
+      }
+  EXPECT_EQ(s.MaxX.Num(), first.MaxX.Num());
+  EXPECT_EQ(s.ViewMargin, first.ViewMargin);
 }
 
 TEST(OffsetsGridTest, EnterAndTabMoves) {

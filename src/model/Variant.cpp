@@ -1,7 +1,5 @@
 #include "model/Variant.h"
 
-#include <charconv>
-
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -9,17 +7,11 @@ namespace tarvel {
 namespace {
 
 // What Val(PlainNumber(x)) gives: x rounded to the 15 significant digits of
-// its plain form, non-finite values 0. Done on the stack, without the
-// exponent rewriting of the plain form, which does not change the value.
+// its plain form, non-finite values 0. Whole numbers below 1e15 are their own
+// plain form; every other value takes the way through the text, once.
 double plainValue(double x) {
-  if (!std::isfinite(x) || x == 0.0) return 0.0;
-  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x;
-  char buf[40];
-  auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  double v = 0.0;
-  auto read = std::from_chars(buf, printed.ptr, v);
-  if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;
-  return v == 0.0 ? 0.0 : v;
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x == 0.0 ? 0.0 : x;
+  return Val(PlainNumber(x));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Variant.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Services.h"
 
 namespace tarvel {
@@ -118,9 +119,11 @@ struct DocumentSettings {
 };
 
 struct PatternOptions {
-  // The ten check boxes of the pattern dialog, 1 when ticked.
-  int Expansions = 0, HPGL = 0, DXF = 0, Text = 0, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
+  // The ten check boxes of the pattern dialog, 1 when ticked; "Expansions"
+  // and "Text" start ticked.
+  int Expansions = 1, HPGL = 0, DXF = 0, Text = 1, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
       Deck = 0, Keel = 0;
+  // The export box's folder with a closing "/"; "" for the current directory.
   std::string ExportPath;
 };
 
@@ -145,6 +148,7 @@ struct MainWindowControls {
   // Waterline slider and results list inside the main view.
   bool HScroll1Visible = false;
   int HScroll1Value = 10;
+  int HScroll1Min = 1, HScroll1Max = 500;  // with the value, set only through hydrostatics/WaterlineSlider.h
   bool Combo1Visible = false;
   std::vector<std::string> Combo1Items;
   std::string Combo1Text = "Results";
@@ -169,17 +173,29 @@ struct OpenDialogControls {
   std::string SelectedFile;            // selected name in File1, empty when none
 };
 
+// Texts of the "Save and Create Patterns" dialog's boxes that the model
+// reads and writes; the ten check boxes are the PatternOptions, and the
+// information boxes show the DesignInfo texts as they stand.
+struct PatternDialogControls {
+  std::string Text1 = "default.tvl";  // file name box
+  std::string Text6;                   // "Export Path:" box, as typed
+  std::string FrameText[8] = {"0", "0", "0", "0", "0", "0", "0", "0"};  // "Frames at:" boxes
+};
+
 // Hooks through which the model asks the windows to repaint. Without a
 // window, a main-window repaint runs the model part of the repaint cascade.
 struct RepaintHooks {
   std::function<void()> MainWindow;  // the whole cascade
   std::function<void()> MainView;    // the main drawing area only
+  // Unloads the nesting window when it is loaded (the pattern run does).
+  std::function<void()> UnloadNesting;
 };
 
 // Platform services of a state; in memory ones for use without a window.
 struct StateServices {
   std::shared_ptr<StatusBar> status = std::make_shared<MemoryStatusBar>();
   std::shared_ptr<Dialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  std::shared_ptr<DrawingSurface> mainDrawingArea;  // none without a window
 };
 
 // A part of the state that belongs to the state object and the window it
@@ -221,16 +237,24 @@ struct SharedState : OffsetsTable,
 
   MainWindowControls Form1;
   OpenDialogControls Form4;
+  PatternDialogControls Form3;
 
   // Platform services; both default to in-memory ones for use without a window.
   StatusBar& Status() const { return *services_.status; }
   Dialogs& Dialog() const { return *services_.dialogs; }
   void SetStatusBar(std::shared_ptr<StatusBar> bar) { services_.status = std::move(bar); }
   void SetDialogs(std::shared_ptr<Dialogs> dialogs) { services_.dialogs = std::move(dialogs); }
+  // The main drawing area, for drawings made outside its paint (the panel
+  // previews); null without a window.
+  DrawingSurface* MainDrawingArea() const { return services_.mainDrawingArea.get(); }
+  void SetMainDrawingArea(std::shared_ptr<DrawingSurface> area) { services_.mainDrawingArea = std::move(area); }
 
   OwnedByState<RepaintHooks> Hooks;
   void RepaintMainWindow();
   void RepaintMainView();
+  void UnloadNestingWindow() {
+    if (Hooks.UnloadNesting) Hooks.UnloadNesting();
+  }
 
   // The chine count as a bound of loops over the tables: a count that a
   // damaged file or a script left outside them is held to 0..30.

@@ -4,18 +4,6 @@
 
 namespace tarvel {
 
-namespace {
-
-// What Val(PlainNumber(x)) gives: x rounded to the 15 significant digits of
-// its plain form, non-finite values 0. Whole numbers below 1e15 are their own
-// plain form; every other value takes the way through the text, once.
-double plainValue(double x) {
-  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x == 0.0 ? 0.0 : x;
-  return Val(PlainNumber(x));
-}
-
-}  // namespace
-
 Variant::Variant(const char* s) : kind_(Kind::Text), text_(s) { num_ = Val(text_); }
 
 Variant::Variant(std::string s) : kind_(Kind::Text), text_(std::move(s)) { num_ = Val(text_); }
@@ -32,7 +20,7 @@ std::string Variant::Str() const {
 double Variant::MakePlainNumber() {
   if (kind_ == Kind::Number) {
     if (!settled_) {
-      num_ = plainValue(num_);
+      num_ = PlainNumberValue(num_);
       // Fifteen significant digits survive the way from text to number and
       // back, so the result reads back as itself.
       settled_ = true;

@@ -99,9 +99,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
+  return SplitLines(*bytes);
+}
+
+std::vector<std::string> SplitLines(std::string_view b) {
   std::vector<std::string> lines;
   std::string cur;
-  const std::string& b = *bytes;
   for (size_t i = 0; i < b.size(); ++i) {
     char c = b[i];
     if (c == '\r' || c == '\n') {

@@ -263,9 +263,11 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_FALSE(form->AutoSpline->isChecked());
   EXPECT_EQ(s.MaxHalfBeam.Num(), 0);  // repainted in the reverse-copy mode
 
-  // An item whose handler is not there keeps the model's mark.
+  // A water item switches the water and shows both marks.
   form->Seawater->trigger();
-  EXPECT_FALSE(form->Seawater->isChecked());
+  EXPECT_TRUE(s.Form1.Seawater);
+  EXPECT_TRUE(form->Seawater->isChecked());
+  EXPECT_FALSE(form->Freshwater->isChecked());
 
   form->Text3->setText("40");
   EXPECT_EQ(form->Text3->text(), "30");
@@ -276,6 +278,20 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_EQ(form->Text3->text(), "6");
   form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
   EXPECT_EQ(s.Chines(), 7);
+}
+
+TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyped) {
+  SharedState four;
+  ASSERT_TRUE(WriteDesignFile(four, "four.tvl"));
+  load();
+  form->Text3->setText("6");  // typed: the spinner stays at 4
+  ASSERT_EQ(form->VScroll1->value(), -4);
+  s.Form4.Folder = CurrentDirectory();
+  s.Form4.SelectedFile = "four.tvl";
+  ASSERT_TRUE(ReadDesignFile(s, DesignReadForm::OpenDialog));
+  EXPECT_EQ(form->Text3->text(), "4");
+  EXPECT_EQ(form->VScroll1->value(), -4);
+  EXPECT_EQ(s.Chines(), 4);
 }
 
 TEST_F(Form1Test, EnterInAStationBoxMovesTheBulkhead) {

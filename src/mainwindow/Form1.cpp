@@ -16,6 +16,8 @@
 #include "hydrostatics/ResultsList.h"
 #include "hydrostatics/WaterlineSlider.h"
 #include "mainwindow/Application.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Form3.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
@@ -24,6 +26,8 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "model/PlotterScale.h"
+#include "nesting/PartCommands.h"
+#include "patterns/PatternDialog.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
 #include "platform/QtDialogs.h"
@@ -73,6 +77,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetMainDrawingArea(std::shared_ptr<DrawingSurface>(Picture2, [](DrawingSurface*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
+  s.Hooks.UnloadNesting = [this] { NestingWindows().Unload(); };
 
   qApp->installEventFilter(this);
   Timer1->start();
@@ -430,8 +435,32 @@ void Form1::dummy2_Click() {
 
 void Form1::Dummy4_Click() {
   LevelHull(s);
-  // The pattern dialog is filled from the state and shown modally here once
-  // it exists.
+  if (!form3_) loadPatternDialog();
+  FillPatternDialog(s);
+  form3_->SyncFromState();
+  form3_->exec();
+  // A dialog unloaded by its close box is loaded again, hidden, for the
+  // refresh of its file list.
+  if (!form3_->Loaded()) {
+    unloadPatternDialog();
+    loadPatternDialog();
+  }
+  form3_->RefreshFileList();
+  SetDesignNameText(s, s.DesignFileName);
+  form3_->SyncFromState();
+}
+
+void Form1::loadPatternDialog() {
+  form3_ = new Form3(s, this);
+  form3_->Form_Load();
+}
+
+// Unloading a loaded dialog writes its options file; the object goes with it.
+void Form1::unloadPatternDialog() {
+  if (!form3_) return;
+  form3_->Form_Unload();
+  delete form3_;
+  form3_ = nullptr;
 }
 
 void Form1::dummy21_Click() { ClearOldPatterns(); }
@@ -439,7 +468,14 @@ void Form1::dummy21_Click() { ClearOldPatterns(); }
 void Form1::dummy6_Click() { close(); }
 
 void Form1::dummy15_Click() {
-  // The nesting window is shown here once it exists.
+  Form2& nesting = NestingWindows().Show();
+  if (const auto value = MeasureBoxValue(s.NestMeasureMode)) nesting.SetCheck1(*value);
+}
+
+NestingWindow& Form1::NestingWindows() {
+  if (Nesting) return *Nesting;
+  if (!ownNesting_) ownNesting_ = std::make_unique<NestingWindow>(s);
+  return *ownNesting_;
 }
 
 void Form1::AutoSpline_Click() {
@@ -462,11 +498,13 @@ void Form1::Timer1_Timer() { AutosaveTick(s); }
 
 bool Form1::Form_QueryUnload() {
   const bool close = ClosePrompt(s);
+  if (close) unloadPatternDialog();
   SyncFromModel();
   return !close;
 }
 
 void Form1::Form_Unload() {
+  NestingWindows().Unload();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || w == form4_) continue;
     const Qt::WindowType type = w->windowType();

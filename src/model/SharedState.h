@@ -119,9 +119,11 @@ struct DocumentSettings {
 };
 
 struct PatternOptions {
-  // The ten check boxes of the pattern dialog, 1 when ticked.
-  int Expansions = 0, HPGL = 0, DXF = 0, Text = 0, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
+  // The ten check boxes of the pattern dialog, 1 when ticked; "Expansions"
+  // and "Text" start ticked.
+  int Expansions = 1, HPGL = 0, DXF = 0, Text = 1, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
       Deck = 0, Keel = 0;
+  // The export box's folder with a closing "/"; "" for the current directory.
   std::string ExportPath;
 };
 
@@ -171,11 +173,22 @@ struct OpenDialogControls {
   std::string SelectedFile;            // selected name in File1, empty when none
 };
 
+// Texts of the "Save and Create Patterns" dialog's boxes that the model
+// reads and writes; the ten check boxes are the PatternOptions, and the
+// information boxes show the DesignInfo texts as they stand.
+struct PatternDialogControls {
+  std::string Text1 = "default.tvl";  // file name box
+  std::string Text6;                   // "Export Path:" box, as typed
+  std::string FrameText[8] = {"0", "0", "0", "0", "0", "0", "0", "0"};  // "Frames at:" boxes
+};
+
 // Hooks through which the model asks the windows to repaint. Without a
 // window, a main-window repaint runs the model part of the repaint cascade.
 struct RepaintHooks {
   std::function<void()> MainWindow;  // the whole cascade
   std::function<void()> MainView;    // the main drawing area only
+  // Unloads the nesting window when it is loaded (the pattern run does).
+  std::function<void()> UnloadNesting;
 };
 
 // Platform services of a state; in memory ones for use without a window.
@@ -224,6 +237,7 @@ struct SharedState : OffsetsTable,
 
   MainWindowControls Form1;
   OpenDialogControls Form4;
+  PatternDialogControls Form3;
 
   // Platform services; both default to in-memory ones for use without a window.
   StatusBar& Status() const { return *services_.status; }
@@ -238,6 +252,9 @@ struct SharedState : OffsetsTable,
   OwnedByState<RepaintHooks> Hooks;
   void RepaintMainWindow();
   void RepaintMainView();
+  void UnloadNestingWindow() {
+    if (Hooks.UnloadNesting) Hooks.UnloadNesting();
+  }
 
   // The chine count as a bound of loops over the tables: a count that a
   // damaged file or a script left outside them is held to 0..30.

@@ -55,6 +55,21 @@ void BM_RunModelRepaintFromTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_RunModelRepaintFromTexts)->Unit(benchmark::kMicrosecond);
 
+// A point drag: each repaint finds one offset stored anew as "0.00" text.
+void BM_RunModelRepaintDuringADrag(benchmark::State& state) {
+  SharedState s;
+  MakeThirtyChines(s);
+  tarvel::RunModelRepaint(s);
+  const tarvel::Variant steps[2] = {tarvel::Variant("21.37"), tarvel::Variant("21.38")};
+  int step = 0;
+  for (auto _ : state) {
+    s.OffsetX[2][15] = steps[step ^= 1];
+    tarvel::RunModelRepaint(s);
+    benchmark::DoNotOptimize(s.ChinePoints[tarvel::kMaxChines][13][1]);
+  }
+}
+BENCHMARK(BM_RunModelRepaintDuringADrag)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

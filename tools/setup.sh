@@ -6,7 +6,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-run}"
 
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev)
-[ "$mode" = test ] && packages+=(view3dscene)
+[ "$mode" = test ] && packages+=(view3dscene hp2xx python3-ezdxf)
+# The fuzz targets: clang with libFuzzer and the sanitizers.
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -25,6 +27,7 @@ case "$mode" in
   test)
     cd "$build"
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --output-on-failure -j"$(nproc)"
+    bash "$here/tools/fuzz.sh" 20
     ;;
   run)
     # The program works in the current directory; run it in the user's own

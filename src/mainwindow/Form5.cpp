@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "platform/Twips.h"
+
 namespace tarvel {
 
 Form5::Form5(SharedState& state, QWidget* parent)
@@ -54,8 +56,6 @@ Form5::Form5(SharedState& state, QWidget* parent)
   });
 }
 
-int Form5::twipsToPx(double twips) const { return static_cast<int>(twips * logicalDpiX() / 1440.0 + 0.5); }
-
 void Form5::Form_Load() {
   grid_ = BuildOffsetsGrid(s);
   Text1->hide();
@@ -65,7 +65,7 @@ void Form5::Form_Load() {
   const auto widths = OffsetsColumnWidths();
   int gridWidth = 0;
   for (int col = 0; col < OffsetsGrid::kColumns; ++col) {
-    Grid1->setColumnWidth(col, twipsToPx(widths[col]));
+    Grid1->setColumnWidth(col, TwipsToPixelsX(widths[col]));
     gridWidth += Grid1->columnWidth(col);
   }
   for (int row = 0; row < grid_.Rows(); ++row)
@@ -112,7 +112,7 @@ void Form5::showCurrentCell() {
 
 void Form5::placeEditor() {
   const QRect cell = Grid1->visualRect(Grid1->model()->index(grid_.row, grid_.col));
-  Text1->setGeometry(cell.left(), cell.top(), std::max(cell.width() - twipsToPx(20), 1), cell.height());
+  Text1->setGeometry(cell.left(), cell.top(), std::max(cell.width() - TwipsToPixelsX(20), 1), cell.height());
 }
 
 void Form5::Grid1_Click() {

@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kDarkRed = 4;
 
+// Figure coordinates are held within this many inches, as the offsets are,
+// on reading and after scaling, so a crafted file or an absurd height gives
+// a figure far off the boat but never an infinite or NaN one.
+constexpr double kFigureLimit = 1.0e6;
+
+double heldCoordinate(double v) { return std::clamp(v, -kFigureLimit, kFigureLimit); }
+
 bool contains(const std::string& line, const char* word) { return line.find(word) != std::string::npos; }
 
 // Largest x and y of a figure's points, both starting from -100; 0 for a
@@ -30,8 +37,8 @@ void figureExtents(const std::vector<double>& xs, const std::vector<double>& ys,
 bool ParseFigurePoint(const std::string& line, double& x, double& y) {
   size_t blank = line.find(' ');
   if (blank == std::string::npos) return false;
-  x = Val(std::string_view(line).substr(0, blank + 1));
-  y = Val(std::string_view(line).substr(blank));
+  x = heldCoordinate(Val(std::string_view(line).substr(0, blank + 1)));
+  y = heldCoordinate(Val(std::string_view(line).substr(blank)));
   return true;
 }
 
@@ -108,8 +115,8 @@ void ClickFigureThumbnail(SharedState& s, int index) {
   double scale = Val(s.Form4.Text3) / kFigureFileHeight;
   std::vector<double> xs, ys;
   for (size_t i = 0; i < f.X.size(); ++i) {
-    xs.push_back(f.X[i] * scale);
-    ys.push_back(f.Y[i] * scale);
+    xs.push_back(heldCoordinate(f.X[i] * scale));
+    ys.push_back(heldCoordinate(f.Y[i] * scale));
   }
   // The figure's extents stay local: the view extents belong to the hull.
   double maxX, maxY;

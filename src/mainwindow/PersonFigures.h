@@ -31,7 +31,8 @@ struct PersonFigure {
 };
 
 // A point line: x is the text up to its first blank, y the text from there
-// on. A line without a blank holds no point.
+// on. A line without a blank holds no point. Coordinates are held within
+// a million inches either way.
 bool ParseFigurePoint(const std::string& line, double& x, double& y);
 
 // The figures that have a thumbnail (the first nine), unscaled; nullopt when

@@ -44,7 +44,13 @@ class LineCursor {
   explicit LineCursor(const std::vector<std::string>& lines) : lines_(lines) {}
   std::string Text() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
   double Number() { return Val(Text()); }
-  bool AtEnd() const { return next_ >= lines_.size(); }
+  // Line number (from 1) of the last line holding more than blanks; 0 if none.
+  size_t LastFilledLine() const {
+    for (size_t i = lines_.size(); i > 0; --i)
+      if (lines_[i - 1].find_first_not_of(" \t") != std::string::npos) return i;
+    return 0;
+  }
+  bool OnlyBlanksLeft() const { return LastFilledLine() <= next_; }
 
  private:
   const std::vector<std::string>& lines_;
@@ -84,10 +90,15 @@ std::unique_ptr<DesignRecord> parseDesign(const std::vector<std::string>& lines)
       for (int a = 0; a < 3; ++a) d->offsets[b][c][a] = in.Number();
 
   std::string flag = in.Text();
-  if (in.AtEnd()) {
+  // Blank lines after the flag line, as an editor may leave them, still end
+  // an older file.
+  if (in.OnlyBlanksLeft()) {
     d->older = true;
     return d;
   }
+  // A file cut inside its chine points would read most of the hull as 0.
+  // Blank lines at the end do not make up for missing points.
+  if (in.LastFilledLine() < static_cast<size_t>(2 + 54 * N)) return nullptr;
   d->autoSpline = Val(flag) != 0;
   for (int k = 1; k <= kChinePoints; ++k)
     for (int c = 1; c <= N; ++c)
@@ -155,6 +166,9 @@ void applyDesign(SharedState& s, const DesignRecord& d, DesignReadForm form) {
   }
 
   SetChineSpinner(s, N);
+  // The spinner rewrites the box only when its own value changes, so a
+  // count typed into the box since the last read would stay there.
+  if (s.Form1.Text3 != PlainNumber(N)) SetChineCountText(s, PlainNumber(N));
   ShowWorkingOn(s);
 }
 
@@ -193,13 +207,17 @@ bool WriteDesignFile(const SharedState& s, const std::string& fileName) {
   return ReplaceFile(fileName, JoinCrLf(lines));
 }
 
-bool CommaRewrite(const std::string& fileName) {
-  std::optional<std::string> bytes = ReadFileBytes(fileName);
-  if (!bytes) return false;
-  std::replace(bytes->begin(), bytes->end(), ',', '.');
+std::optional<std::string> CommaRewrite(const std::string& fileName) {
+  std::optional<std::string> original = ReadFileBytes(fileName);
+  if (!original) return std::nullopt;
+  std::string rewritten = *original;
+  std::replace(rewritten.begin(), rewritten.end(), ',', '.');
   // Only a scratch copy that was written in full goes back over the design.
-  if (!ReplaceFile(kScratchFile, *bytes)) return false;
-  return ReplaceFile(fileName, *bytes);
+  if (!ReplaceFile(kScratchFile, rewritten)) return original;
+  // A design that cannot be replaced (a read-only folder) is still read as
+  // rewritten, as the scratch copy holds it.
+  ReplaceFile(fileName, rewritten);
+  return rewritten;
 }
 
 bool ReadDesignFile(SharedState& s, DesignReadForm form) {
@@ -210,10 +228,9 @@ bool ReadDesignFile(SharedState& s, DesignReadForm form) {
   }
   if (!FileExists(fileName)) return false;
 
-  CommaRewrite(fileName);
-  std::optional<std::vector<std::string>> lines = ReadLines(fileName);
-  if (!lines) return false;
-  std::unique_ptr<DesignRecord> design = parseDesign(*lines);
+  std::optional<std::string> text = CommaRewrite(fileName);
+  if (!text) return false;
+  std::unique_ptr<DesignRecord> design = parseDesign(SplitLines(*text));
   if (!design) return false;
 
   if (form == DesignReadForm::OpenDialog) {

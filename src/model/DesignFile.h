@@ -13,8 +13,11 @@
 //   24+54N              NestMeasureMode
 //   25+54N .. 28+54N    BallastWeight, BallastStation, BallastHeight, BallastReserved
 // Numbers are written in plain form; a value that is still empty is an empty
-// line. A file that ends right after the flag line is an older design file
-// holding only the chine count and the offsets.
+// line. A file that ends right after the flag line, or has only blank lines
+// after it, is an older design file holding only the chine count and the
+// offsets. A file that ends later but inside the chine points is refused;
+// one that ends after them reads the missing lines as empty.
+#include <optional>
 #include <string>
 
 #include "model/SharedState.h"
@@ -29,16 +32,21 @@ enum class DesignReadForm { StartUp, OpenDialog };
 
 // Pre-pass of the readers: replaces every comma of the file by a period,
 // through the scratch copy "temp.txt" in the current directory (which stays
-// on disk). The file is replaced only by a complete scratch copy. True when
-// the file now holds the rewritten text.
-bool CommaRewrite(const std::string& fileName);
+// on disk). The file is replaced only by a complete scratch copy. Returns the
+// text to read: the rewritten one once the scratch copy was written in full,
+// also when the file itself could not be replaced, and the file unchanged
+// when the scratch copy could not be written; nullopt when the file cannot
+// be read.
+std::optional<std::string> CommaRewrite(const std::string& fileName);
 
 // Reads a design into the shared state and the controls. StartUp reads
 // s.DesignFileName and clears nothing; OpenDialog reads the file selected in
 // the Open dialog (nothing when none is selected), clears all offsets and
 // chine points first and repaints the main window at the end. A file whose
 // chine count is not a whole number from 2 to 30, or that ends inside its
-// offsets, is refused and changes nothing. True when the design was read.
+// offsets or its chine points, is refused and changes nothing. After a read
+// the chine-count box and its spinner show the design's count. True when the
+// design was read.
 bool ReadDesignFile(SharedState& s, DesignReadForm form);
 
 }  // namespace tarvel

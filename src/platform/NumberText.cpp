@@ -34,6 +34,17 @@ size_t numberPrefix(std::string_view text, size_t i, bool* hasDigits) {
   return i - start;
 }
 
+// The largest magnitude of 15 significant digits that reads back: a value
+// above it would be written rounded up past the largest double and read back
+// as 0, so it is written as this instead (rounded toward zero).
+constexpr double kLargestWritten = 1.79769313486231e308;
+
+double writable(double value) {
+  if (value > kLargestWritten) return kLargestWritten;
+  if (value < -kLargestWritten) return -kLargestWritten;
+  return value;
+}
+
 size_t skipBlanks(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -66,6 +77,7 @@ bool IsNumeric(std::string_view text) {
 
 std::string PlainNumber(double value) {
   if (!std::isfinite(value) || value == 0.0) return "0";
+  value = writable(value);
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
   std::string s(buf, res.ptr);
@@ -124,7 +136,7 @@ void roundedDigits(double value, int decimals, std::string* intPart, std::string
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  if (!std::isfinite(value)) value = 0.0;
+  value = std::isfinite(value) ? writable(value) : 0.0;
   // Split the pattern into literal prefix, number part and literal suffix.
   size_t first = pattern.find_first_of("0#");
   if (first == std::string_view::npos) return std::string(pattern);

@@ -17,6 +17,8 @@ bool IsNumeric(std::string_view text);
 
 // The plain form: up to 15 significant digits, no trailing zeros or point,
 // exponent form ("1E-05") only for very small or very large magnitudes.
+// Every written number reads back: magnitudes whose 15 digits would round up
+// past the largest double are written as 1.79769313486231E+308.
 std::string PlainNumber(double value);
 
 // Formats through a pattern such as "0", "0.0", "0.00", "0.000", "0.##" or

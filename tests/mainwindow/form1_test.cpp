@@ -151,6 +151,35 @@ TEST_F(Form1Test, StartUpWithoutDefaultTvl) {
   EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 140);
 }
 
+// The load step sets the start values whatever the state held before it.
+TEST_F(Form1Test, TheLoadStepSetsTheStartValues) {
+  s.HeelAngle = 3;
+  s.WaterlineHeight = 12;
+  s.SelChine = 3;
+  s.SelPoint = 2;
+  s.SelectedFigure = 4;
+  s.WaterDensity = 8.5556;
+  s.ResultsIndex = 2;
+  s.SpinStep = -1;
+  s.OffsetX[2][3] = 99.0;
+  s.ChineCount = 7;
+  s.DesignFileName = "other.tvl";
+  load();
+  const SharedState start;
+  EXPECT_EQ(s.HeelAngle.Num(), start.HeelAngle.Num());
+  EXPECT_EQ(s.WaterlineHeight.Num(), 0);
+  EXPECT_EQ(s.SelChine, 1);
+  EXPECT_EQ(s.SelPoint, 1);
+  EXPECT_EQ(s.SelectedFigure, -1);
+  EXPECT_EQ(s.WaterDensity.Num(), 8.3305);
+  EXPECT_EQ(s.ResultsIndex, -1);
+  EXPECT_EQ(s.SpinStep.Num(), start.SpinStep.Num());
+  EXPECT_EQ(s.OffsetX[2][3].Num(), 30);
+  EXPECT_EQ(s.Chines(), 4);
+  EXPECT_EQ(form->Text3->text(), "4");
+  EXPECT_EQ(s.DesignFileName, "default.tvl");
+}
+
 TEST_F(Form1Test, StartUpReadsDefaultTvl) {
   {
     SharedState saved;
@@ -211,9 +240,11 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_FALSE(form->AutoSpline->isChecked());
   EXPECT_EQ(s.MaxHalfBeam.Num(), 0);  // repainted in the reverse-copy mode
 
-  // An item whose handler is not there keeps the model's mark.
+  // A water item switches the water and shows both marks.
   form->Seawater->trigger();
-  EXPECT_FALSE(form->Seawater->isChecked());
+  EXPECT_TRUE(s.Form1.Seawater);
+  EXPECT_TRUE(form->Seawater->isChecked());
+  EXPECT_FALSE(form->Freshwater->isChecked());
 
   form->Text3->setText("40");
   EXPECT_EQ(form->Text3->text(), "30");
@@ -224,6 +255,20 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_EQ(form->Text3->text(), "6");
   form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
   EXPECT_EQ(s.Chines(), 7);
+}
+
+TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyped) {
+  SharedState four;
+  ASSERT_TRUE(WriteDesignFile(four, "four.tvl"));
+  load();
+  form->Text3->setText("6");  // typed: the spinner stays at 4
+  ASSERT_EQ(form->VScroll1->value(), -4);
+  s.Form4.Folder = CurrentDirectory();
+  s.Form4.SelectedFile = "four.tvl";
+  ASSERT_TRUE(ReadDesignFile(s, DesignReadForm::OpenDialog));
+  EXPECT_EQ(form->Text3->text(), "4");
+  EXPECT_EQ(form->VScroll1->value(), -4);
+  EXPECT_EQ(s.Chines(), 4);
 }
 
 TEST_F(Form1Test, EnterInAStationBoxMovesTheBulkhead) {

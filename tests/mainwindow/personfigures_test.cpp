@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Files.h"
 #include "platform/RecordingSurface.h"
@@ -202,6 +203,42 @@ TEST(FigureSelection, ScalesByTheHeightBoxAfterAHeightChangeDeselects) {
   ClickFigureThumbnail(s, 4);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.FigureX[i] + s.FigureY[i], 0);
   EXPECT_EQ(s.FigureOffsetX.Num(), 0);
+}
+
+TEST(FigureSelection, HugeCoordinatesOrHeightsGiveAFiniteFigure) {
+  // The spinner's top height and a point at 1.7e308 used to give infinities
+  // and then NaN once the figure was centred.
+  ASSERT_TRUE(WriteLines(kFigureFileName, {"start", "Giant", "0 0", "1.7E+308 10", "5 -1.7E+308", "10 0", "end"}));
+  struct Case {
+    const char* height;
+    double scale;
+  } cases[] = {{"78", 78.0 / 67.0}, {"1E+300", 1e300 / 67.0}, {"-1E+300", -1e300 / 67.0}};
+  for (const Case& c : cases) {
+    SharedState s;
+    SetFigureHeightSpinner(s, 78);
+    if (std::string(c.height) != "78") SetFigureHeightText(s, c.height);
+    ClickFigureThumbnail(s, 0);
+    ASSERT_EQ(s.SelectedFigure, 0) << c.height;
+    for (int i = 0; i <= kMaxFigurePoints; ++i) {
+      ASSERT_TRUE(std::isfinite(s.FigureX[i]) && std::isfinite(s.FigureY[i])) << c.height << " point " << i;
+      EXPECT_LE(std::fabs(s.FigureX[i] + s.FigureOffsetX.Num()), 1e6 + 1e-9) << c.height << " point " << i;
+    }
+    ASSERT_TRUE(std::isfinite(s.FigureOffsetX.Num()) && std::isfinite(s.FigureOffsetY.Num())) << c.height;
+    // The ordinary points keep their place; the huge ones are held at a
+    // million inches.
+    if (std::fabs(c.scale) < 1e3) {
+      EXPECT_NEAR(s.FigureX[4] + s.FigureOffsetX.Num(), 10 * c.scale, 1e-9);
+      EXPECT_NEAR(s.FigureX[2] + s.FigureOffsetX.Num(), 1e6, 1e-9);
+      EXPECT_NEAR(s.FigureY[3] + s.FigureOffsetY.Num(), -1e6, 1e-9);
+    }
+    TurnFigure90(s);
+    FlipFigureV(s);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(std::isfinite(s.FigureX[i]) && std::isfinite(s.FigureY[i]));
+  }
+  auto figures = ReadFigureFile(kFigureFileName);
+  ASSERT_TRUE(figures);
+  EXPECT_EQ((*figures)[0].X[1], 1e6);
+  EXPECT_EQ((*figures)[0].Y[2], -1e6);
 }
 
 TEST(FigureSelection, SpinnerWritesThePlainHeightWithinItsRange) {

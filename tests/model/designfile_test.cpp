@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <sstream>
 
@@ -302,7 +303,7 @@ TEST(DesignFileTest, CommasInTextsComeBackAsPeriodsAndStayOnDisk) {
 TEST(DesignFileTest, CommaRewriteCopiesCharacterForCharacter) {
   // Line ends of any kind and a missing last line end are kept as they are.
   writeRaw("r.tvl", "1,5\n2,,\r\nend,");
-  EXPECT_TRUE(CommaRewrite("r.tvl"));
+  EXPECT_EQ(CommaRewrite("r.tvl"), "1.5\n2..\r\nend.");
   EXPECT_EQ(bytesOf("r.tvl"), "1.5\n2..\r\nend.");
   EXPECT_EQ(bytesOf("temp.txt"), "1.5\n2..\r\nend.");
   EXPECT_FALSE(CommaRewrite("missing.tvl"));
@@ -315,13 +316,50 @@ TEST(DesignFileTest, CommaRewriteWithAnUnwritableScratchLeavesTheFileUntouched) 
   ASSERT_TRUE(WriteLines("c.tvl", lines));
   const std::string before = bytesOf("c.tvl");
   ASSERT_TRUE(QDir().mkdir("temp.txt"));  // the scratch name is taken by a folder
-  EXPECT_FALSE(CommaRewrite("c.tvl"));
+  EXPECT_EQ(CommaRewrite("c.tvl"), before);
   EXPECT_EQ(bytesOf("c.tvl"), before);
   // The reader then reads the file unchanged: the comma ends the number.
   Harness h;
   ASSERT_TRUE(readStartUp(h.s, "c.tvl"));
   EXPECT_EQ(h.s.OffsetX[1][1].Num(), 12);
   EXPECT_EQ(bytesOf("c.tvl"), before);
+}
+
+// A design file in a place where it can be read but not replaced: a
+// read-only folder, or (for root, whom no folder stops) a name too long for
+// the temporary that a replacement writes beside it. Empty when neither
+// works here.
+std::string unreplaceableDesign(const std::string& bytes) {
+  if (QDir().mkdir("ro")) {
+    writeRaw("ro/c.tvl", bytes);
+    QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!ReplaceFile("ro/c.tvl", bytes)) return "ro/c.tvl";
+  }
+  const std::string longName(255 - 4, 'd');
+  writeRaw(longName + ".tvl", bytes);
+  if (!ReplaceFile(longName + ".tvl", bytes)) return longName + ".tvl";
+  return "";
+}
+
+TEST(DesignFileTest, CommaRewriteOfAFileThatCannotBeReplacedStillReadsTheRewrittenText) {
+  auto lines = fixtureLines();
+  lines[offsetLine(1, 1, 0)] = "12,5";
+  lines[kInfoLine] = "Doe, Jo";
+  const std::string bytes = JoinCrLf(lines);
+  const std::string name = unreplaceableDesign(bytes);
+  if (name.empty()) GTEST_SKIP() << "no way to make a file unreplaceable here";
+  for (DesignReadForm form : {DesignReadForm::StartUp, DesignReadForm::OpenDialog}) {
+    Harness h;
+    h.s.DesignFileName = name;
+    h.s.Form4.Folder = CurrentDirectory();
+    h.s.Form4.SelectedFile = name;
+    ASSERT_TRUE(ReadDesignFile(h.s, form));
+    EXPECT_EQ(h.s.OffsetX[1][1].Num(), 12.5);
+    EXPECT_EQ(h.s.DesignerName, "Doe. Jo");
+    EXPECT_EQ(bytesOf(name), bytes);
+    EXPECT_EQ(bytesOf("temp.txt").find(','), std::string::npos);
+  }
+  QFile::setPermissions("ro", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(DesignFileTest, StepOptionsRoundTrip) {
@@ -456,6 +494,107 @@ TEST(DesignFileTest, OlderDesignFileSwitchesAutoSplineOnAndKeepsEverythingAfterT
   ASSERT_TRUE(readStartUp(o.s, "older.tvl"));
   EXPECT_TRUE(o.s.Form1.AutoSpline);
   EXPECT_EQ(o.s.Chines(), 3);
+}
+
+TEST(DesignFileTest, BlankLinesAfterAnOlderFileStillMeanTheOlderForm) {
+  // An editor's blank line at the end used to turn an older file into a
+  // newer one whose chine points all read 0, which the next repaint copied
+  // into the offsets.
+  auto lines = fixtureLines();
+  lines.resize(kFlagLine + 1);
+  const std::string older = JoinCrLf(lines);
+  const char* tails[] = {"", "\r\n", "   \r\n", "\r\n\t \r\n\r\n", "  "};
+  for (const char* tail : tails) {
+    writeRaw("old.tvl", older + tail);
+    Harness h;
+    h.s.Form1.AutoSpline = false;
+    h.s.ChinePoints[2][4][1] = 6.5;
+    h.s.FramePositions[0] = 33;
+    ASSERT_TRUE(readOpenDialog(h.s, "old.tvl")) << "tail [" << tail << "]";
+    EXPECT_TRUE(h.s.Form1.AutoSpline) << "tail [" << tail << "]";
+    EXPECT_EQ(h.s.FramePositions[0].Num(), 33) << "tail [" << tail << "]";
+    EXPECT_EQ(h.s.OffsetX[2][3].Num(), 30) << "tail [" << tail << "]";
+  }
+  // Something other than blanks after the flag line is the newer form.
+  writeRaw("new.tvl", older + "5\r\n");
+  Harness h;
+  h.s.Form1.AutoSpline = false;
+  EXPECT_FALSE(readOpenDialog(h.s, "new.tvl"));
+}
+
+TEST(DesignFileTest, AFileCutInsideItsChinePointsIsRefused) {
+  // Cut inside the chine points with flag 0, the hull used to read as
+  // zeros there: the X offsets of the sample summed to a few inches.
+  auto lines = fixtureLines();
+  lines[kFlagLine] = "0";
+  for (size_t keep : {size_t(kChinePointLine + 1), size_t(kChinePointLine + 39 * N4 / 2), size_t(kFrameLine - 1)}) {
+    auto cut = lines;
+    cut.resize(keep);
+    writeRaw("cut.tvl", JoinCrLf(cut) + "\r\n");  // a blank line after the cut changes nothing
+    for (DesignReadForm form : {DesignReadForm::StartUp, DesignReadForm::OpenDialog}) {
+      Harness h;
+      h.s.DesignFileName = "cut.tvl";
+      h.s.Form4.Folder = CurrentDirectory();
+      h.s.Form4.SelectedFile = "cut.tvl";
+      const std::string before = snapshot(h.s);
+      EXPECT_FALSE(ReadDesignFile(h.s, form)) << keep;
+      EXPECT_TRUE(snapshot(h.s) == before) << keep;
+      EXPECT_EQ(h.windowRepaints, 0) << keep;
+    }
+  }
+  // With all its chine points the file reads, and the state holds the hull.
+  auto whole = lines;
+  whole.resize(kFrameLine);
+  ASSERT_TRUE(WriteLines("whole.tvl", whole));
+  Harness h;
+  ASSERT_TRUE(readOpenDialog(h.s, "whole.tvl"));
+  double sumX = 0;
+  for (int b = 0; b < kBulkheads; ++b)
+    for (int c = 1; c <= N4; ++c) sumX += h.s.OffsetX[b][c].Num();
+  EXPECT_NEAR(sumX, 326.385, 1e-9);
+  EXPECT_EQ(h.s.ChinePoints[4][13][1].Num(), 28);
+}
+
+TEST(DesignFileTest, AfterEveryReadTheChineCountBoxShowsTheDesignsCount) {
+  // A count typed into the box does not move the spinner; a read that left
+  // the spinner's value used to leave the typed count in the box.
+  writeRaw("four.tvl", bytesOf(FixturePath("sample4.tvl")));
+  for (DesignReadForm form : {DesignReadForm::StartUp, DesignReadForm::OpenDialog}) {
+    for (const char* typed : {"6", "2", "4.5", "x"}) {
+      Harness h;
+      SetChineCountText(h.s, typed);
+      ASSERT_EQ(h.s.Form1.VScroll1, 4);
+      h.s.DesignFileName = "four.tvl";
+      h.s.Form4.Folder = CurrentDirectory();
+      h.s.Form4.SelectedFile = "four.tvl";
+      ASSERT_TRUE(ReadDesignFile(h.s, form)) << typed;
+      EXPECT_EQ(h.s.Form1.Text3, "4") << typed;
+      EXPECT_EQ(h.s.Form1.VScroll1, 4) << typed;
+      EXPECT_EQ(h.s.Chines(), 4) << typed;
+      // Only the sample's chines 5 and 6 are behind the design: nothing was made up.
+      EXPECT_TRUE(h.s.OffsetX[0][7].IsEmpty()) << typed;
+    }
+  }
+}
+
+TEST(DesignFileTest, TheLargestNumbersWrittenReadBackAsThemselves) {
+  // From 1.797693134862315e308 up the plain form used to round past the
+  // largest double, and the saved value read back as 0.
+  auto lines = fixtureLines();
+  lines[kFrameLine] = "1.797693134862315e308";
+  lines[kBallastLine] = "-1.7976931348623157E+308";
+  ASSERT_TRUE(WriteLines("big.tvl", lines));
+  Harness a;
+  ASSERT_TRUE(readOpenDialog(a.s, "big.tvl"));
+  ASSERT_TRUE(WriteDesignFile(a.s, "w1.tvl"));
+  EXPECT_EQ((*ReadLines("w1.tvl"))[kFrameLine], "1.79769313486231E+308");
+  EXPECT_EQ((*ReadLines("w1.tvl"))[kBallastLine], "-1.79769313486231E+308");
+  Harness b;
+  ASSERT_TRUE(readOpenDialog(b.s, "w1.tvl"));
+  EXPECT_DOUBLE_EQ(b.s.FramePositions[0].Num(), 1.79769313486231e308);
+  EXPECT_DOUBLE_EQ(b.s.BallastWeight.Num(), -1.79769313486231e308);
+  ASSERT_TRUE(WriteDesignFile(b.s, "w2.tvl"));
+  EXPECT_EQ(bytesOf("w2.tvl"), bytesOf("w1.tvl"));
 }
 
 TEST(DesignFileTest, MissingLinesAfterTheChinePointsReadAsEmptyText) {

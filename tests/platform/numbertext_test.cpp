@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/NumberText.h"
@@ -66,6 +67,31 @@ TEST(NumberTextTest, ExtremeValuesStayFinite) {
   EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.00"), "0.00");
   EXPECT_EQ(FormatNumber(1e20, "0"), "100000000000000000000");
   EXPECT_EQ(FormatNumber(1e-20, "0.00"), "0.00");
+}
+
+TEST(NumberTextTest, EveryWrittenNumberReadsBackAtTheTopOfTheRange) {
+  // From 1.797693134862315e308 up, 15 digits round past the largest double;
+  // such values are written rounded toward zero.
+  const double max = std::numeric_limits<double>::max();
+  EXPECT_EQ(PlainNumber(1.797693134862315e308), "1.79769313486231E+308");
+  EXPECT_EQ(PlainNumber(-max), "-1.79769313486231E+308");
+  EXPECT_EQ(PlainNumber(1.79769313486231e308), "1.79769313486231E+308");
+  EXPECT_EQ(PlainNumber(1.7e308), "1.7E+308");
+  const double values[] = {max, -max, 1.797693134862315e308, 1.7976931348623149e308, 1.79769313486231e308,
+                           1.7e308, 9.99999999999999e307, std::numeric_limits<double>::denorm_min()};
+  const char* patterns[] = {"0", "0.00", "0.##", "0.000"};
+  for (double v : values) {
+    const double plain = Val(PlainNumber(v));
+    EXPECT_NE(plain, 0) << PlainNumber(v);
+    EXPECT_NEAR(plain / v, 1, 1e-14) << PlainNumber(v);
+    EXPECT_EQ(PlainNumber(plain), PlainNumber(v));
+    if (std::fabs(v) < 1) continue;
+    for (const char* p : patterns) {
+      const double back = Val(FormatNumber(v, p));
+      EXPECT_NEAR(back / v, 1, 1e-14) << v << " " << p;
+    }
+    EXPECT_NEAR(RoundDecimals(v, 2) / v, 1, 1e-14) << v;
+  }
 }
 
 TEST(NumberTextTest, RoundDecimalsRoundsLikeThePatterns) {

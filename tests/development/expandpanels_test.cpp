@@ -252,6 +252,7 @@ TEST(ExpandPanelsTest, RunDevelopsTheTickedPanelsInOrderAndShowsEachAtOnce) {
   s.SetStatusBar(progress);
   auto preview = std::make_shared<RecordingSurface>();
   s.SetMainDrawingArea(preview);
+  s.Text = 0;  // no lettering, so no font is looked for
   s.Keel = 1;
   s.Soles = 1;
   WriteSampleStrips(s);

@@ -7,11 +7,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "nesting/PartCommands.h"
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
@@ -22,12 +21,10 @@ using namespace tarvel;
 
 namespace {
 
-// A violation is a crash, so libFuzzer keeps the input that caused it. The
-// texts are put together only then: the checks run thousands of times.
+// The texts are put together only on a violation: the checks run thousands
+// of times per input.
 void check(bool ok, const char* where, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz check failed: %s: %s\n", where, what);
-  std::abort();
+  if (!ok) fuzz::Fail(std::string(where) + ": " + what);
 }
 
 bool within(double v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; }

@@ -18,6 +18,9 @@ double plainValue(double x) {
   auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
   double v = 0.0;
   auto read = std::from_chars(buf, printed.ptr, v);
+  // At the top of the range the 15 digits round beyond the largest double;
+  // the plain form holds such values to one it can read back.
+  if (read.ec == std::errc::result_out_of_range && std::fabs(x) > 1e308) return Val(PlainNumber(x));
   if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;
   return v == 0.0 ? 0.0 : v;
 }

@@ -251,11 +251,11 @@ TEST(ExpandPanelsTest, SampleSoleKeepsNoTwinWhereTheRoundingRuleAloneWould) {
 
 TEST(ExpandPanelsTest, RunDevelopsTheTickedPanelsInOrderAndShowsEachAtOnce) {
   SharedState s;
-  s.Text = 0;
   auto progress = std::make_shared<ProgressRecorder>();
   s.SetStatusBar(progress);
   auto preview = std::make_shared<RecordingSurface>();
   s.SetMainDrawingArea(preview);
+  s.Text = 0;  // no lettering, so no font is looked for
   s.Keel = 1;
   s.Soles = 1;
   WriteSampleStrips(s);

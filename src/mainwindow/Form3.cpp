@@ -306,6 +306,7 @@ bool Form3::eventFilter(QObject* watched, QEvent* e) {
 void Form3::Command1_Click() {
   PatternRunWindows windows;
   windows.HideDialog = [this] { hide(); };
+  windows.UnloadNestingWindow = UnloadNestingWindow;
   windows.RefreshFileList = [this] { RefreshFileList(); };
   PatternRun(s, windows);
   SyncFromState();

@@ -8,6 +8,7 @@
 // (SyncFromState) and forward their events to the model.
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 #include "model/SharedState.h"
@@ -44,6 +45,9 @@ class Form3 : public QDialog {
   // Lists the "*.tvl" files of the folder list's folder anew.
   void RefreshFileList();
   const std::string& Folder() const { return folder_; }
+
+  // The nesting window's unload, which a run with "Expansions" asks for.
+  std::function<void()> UnloadNestingWindow;
 
   // --- handlers
   void Command1_Click();  // "Save": the pattern run

@@ -69,7 +69,7 @@ bool SaveDesign(SharedState& s) {
 void PatternRun(SharedState& s, const PatternRunWindows& windows) {
   if (s.Expansions == 1) {
     call(windows.HideDialog);
-    s.UnloadNestingWindow();
+    call(windows.UnloadNestingWindow);
     ApplySolesRule(s);
     DeleteOldPatterns();
     ShowProgress(s, "Setting up solutions...");

@@ -10,10 +10,10 @@
 
 namespace tarvel {
 
-// What the run asks of the dialog; an empty hook does nothing. The nesting
-// window is unloaded through the state's hook.
+// What the run asks of the windows; an empty hook does nothing.
 struct PatternRunWindows {
   std::function<void()> HideDialog;
+  std::function<void()> UnloadNestingWindow;
   std::function<void()> RefreshFileList;
 };
 

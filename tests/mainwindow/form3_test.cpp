@@ -217,7 +217,7 @@ TEST(Form3, SaveWithExpansionsHidesTheDialogAndUnticksSolesOnTwoChines) {
   Form3 f(s);
   f.Form_Load();
   int nestingUnloads = 0;
-  s.Hooks.UnloadNesting = [&] { ++nestingUnloads; };
+  f.UnloadNestingWindow = [&] { ++nestingUnloads; };
   s.ChineCount = 2;
   f.show();
   f.Check8->click();  // "Soles"

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "model/DesignFile.h"
 #include "patterns/PatternDialog.h"
@@ -21,10 +23,10 @@ std::vector<std::string> filesHere() { return ListMatching(".", "*"); }
 // What the run asks of the windows, in order.
 struct RunLog {
   std::vector<std::string> steps;
-  PatternRunWindows windows(SharedState& s) {
-    s.Hooks.UnloadNesting = [this] { steps.push_back("unload nesting"); };
+  PatternRunWindows windows() {
     PatternRunWindows w;
     w.HideDialog = [this] { steps.push_back("hide"); };
+    w.UnloadNestingWindow = [this] { steps.push_back("unload nesting"); };
     w.RefreshFileList = [this] { steps.push_back("refresh"); };
     return w;
   }
@@ -39,7 +41,7 @@ TEST(PatternRun, WithoutExpansionsOnlyTheDesignIsSaved) {
   SetDesignNameText(s, "boat");
   for (const char* old : {"chine9.tri", "watrplne.vq", "handplot.txt"}) ASSERT_TRUE(WriteLines(old, {"old"}));
   RunLog log;
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
 
   EXPECT_EQ(filesHere(), (std::vector<std::string>{"boat.tvl", "chine9.tri", "default.tvl", "handplot.txt",
                                                    "watrplne.vq"}));
@@ -56,7 +58,7 @@ TEST(PatternRun, WithExpansionsTheStepsRunInOrder) {
   s.ChineCount = 2;
   s.Soles = 1;
   RunLog log;
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
   EXPECT_EQ(log.steps, (std::vector<std::string>{"hide", "unload nesting", "refresh"}));
   EXPECT_EQ(s.Soles, 0);  // two chine lines untick it for good
   EXPECT_EQ(s.Status().Text(1), "Working on...default.tvl");
@@ -85,7 +87,7 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
     ASSERT_TRUE(WriteLines(old, {"old"}));
   ASSERT_TRUE(QDir().mkdir("x.vq"));
   RunLog log;
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
 
   // The pattern files of the bulkheads, frames, transom, stem and sheet and
   // the hull drawing are not written yet; "temp" is the levelling's scratch.
@@ -121,7 +123,7 @@ TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
   ASSERT_TRUE(QDir().mkdir("exports"));
   s.ExportPath = "exports/";
   RunLog log;
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
   EXPECT_EQ(stepsOf(status->texts),
             (std::vector<std::string>{"Setting up solutions", "Expanding", "Done", "Leveling", "Done", "Adding",
                                       "Done", "Exporting to HPGL", "Done", "Exporting to DXF", "Done", "Working on"}));
@@ -133,8 +135,40 @@ TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
   s.HPGL = 0;
   s.DXF = 0;
   ASSERT_TRUE(WriteLines("exports/chine1.plt", {"old"}));
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
   EXPECT_EQ(ReadLines("exports/chine1.plt"), (std::vector<std::string>{"old"}));
+}
+
+// The development's steps in their order, the exports where ticked, each
+// into the export folder.
+TEST(PatternRun, DevelopmentStepsAndExportsByTheirBoxes) {
+  struct Case { int hpgl, dxf; };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.hpgl) + " " + std::to_string(c.dxf));
+    SharedState s;
+    s.RepaintMainWindow();
+    auto status = std::make_shared<StatusLog>();
+    s.SetStatusBar(status);
+    s.Text = 0;
+    s.HPGL = c.hpgl;
+    s.DXF = c.dxf;
+    const std::string out = "out" + std::to_string(c.hpgl) + std::to_string(c.dxf);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(out)));
+    s.ExportPath = out + "/";
+    RunLog log;
+    PatternRun(s, log.windows());
+    std::vector<std::string> firsts;
+    for (const std::string& t : status->texts)
+      for (const char* step : {"Expanding...", "Leveling...", "Adding ", "Exporting to HPGL...", "Exporting to DXF..."})
+        if (t.rfind(step, 0) == 0 && (firsts.empty() || firsts.back() != step)) firsts.push_back(step);
+    std::vector<std::string> expected = {"Expanding...", "Leveling...", "Adding "};
+    if (c.hpgl) expected.push_back("Exporting to HPGL...");
+    if (c.dxf) expected.push_back("Exporting to DXF...");
+    EXPECT_EQ(firsts, expected);
+    EXPECT_EQ(FileExists(out + "/chine3.plt"), c.hpgl == 1);
+    EXPECT_EQ(FileExists(out + "/chine3.dxf"), c.dxf == 1);
+    EXPECT_TRUE(FileExists("chine3.vq"));
+  }
 }
 
 TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {
@@ -142,10 +176,10 @@ TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {
   s.RepaintMainWindow();
   s.Deck = 1;
   RunLog log;
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
   const auto first = ReadFileBytes("deck.tri");
   const auto chine = ReadFileBytes("chine3.tri");
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
   EXPECT_EQ(ReadFileBytes("deck.tri"), first);
   EXPECT_EQ(ReadFileBytes("chine3.tri"), chine);
 }
@@ -213,7 +247,7 @@ TEST(PatternRun, ADesignThatCannotBeWrittenLeavesDefaultTvlAndSaysSo) {
   const auto before = ReadFileBytes("default.tvl");
   SetDesignNameText(s, "nofolder/boat");
   RunLog log;
-  PatternRun(s, log.windows(s));
+  PatternRun(s, log.windows());
   EXPECT_EQ(ReadFileBytes("default.tvl"), before);
   EXPECT_EQ(s.Status().Text(1), "The design could not be saved to nofolder/boat.tvl.");
   EXPECT_EQ(repaints.window, 1);

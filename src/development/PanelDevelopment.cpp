@@ -51,6 +51,9 @@ void offer(std::vector<FlatPoint>& list, const FlatPoint& p, double divisor) {
   if (list.empty() || !isTwin(list.back(), p, divisor)) list.push_back(p);
 }
 
+FlatPoint midpoint(const FlatPoint& a, const FlatPoint& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
+FlatPoint shifted(const FlatPoint& p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+
 }  // namespace
 
 int StopIndex(const StripLengths& strip) {
@@ -157,17 +160,6 @@ std::string PanelFileName(const std::string& stripName) {
   const size_t dot = name.find('.');
   return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "vq";
 }
-
-}  // namespace tarvel
-
-namespace tarvel {
-
-namespace {
-
-FlatPoint midpoint(const FlatPoint& a, const FlatPoint& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
-FlatPoint shifted(const FlatPoint& p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-
-}  // namespace
 
 std::vector<std::string> PanelPlotLines(const SharedState& s, const DevelopedPanel& panel, double divisor,
                                         const std::string& date) {

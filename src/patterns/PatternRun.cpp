@@ -10,6 +10,7 @@
 #include "development/Progress.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
+#include "patterns/HullPatterns.h"
 #include "patterns/Strips.h"
 #include "platform/Files.h"
 
@@ -35,12 +36,7 @@ void DeleteOldPatterns() {
   DeleteMatching("handplot.txt");
 }
 
-void WritePatternFiles(SharedState& s) {
-  // EMPTY STEP: the bulkhead and frame patterns (bhead1..3.vq, frame1..8.vq),
-  // "transom.vq", "stem.vq", "4x8.vq" and the three-view hull drawing are
-  // written here, in that order, once their writers exist.
-  (void)s;
-}
+void WritePatternFiles(SharedState& s) { WriteHullPatterns(s); }
 
 void RunDevelopment(SharedState& s) {
   ExpandPanels(s);

@@ -89,11 +89,11 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
   RunLog log;
   PatternRun(s, log.windows());
 
-  // The pattern files of the bulkheads, frames, transom, stem and sheet and
-  // the hull drawing are not written yet; "temp" is the levelling's scratch.
-  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine1.vq", "chine2.tri", "chine2.vq", "chine3.tri",
-                                                   "chine3.vq", "deck.tri", "default.tvl", "handplot.txt", "keel.tri",
-                                                   "keel.vq", "sample.tvl", "temp"}));
+  // "temp" is the levelling's scratch.
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"4x8.vq", "bhead1.vq", "bhead2.vq", "bhead3.vq", "chine1.tri",
+                                                   "chine1.vq", "chine2.tri", "chine2.vq", "chine3.tri", "chine3.vq",
+                                                   "deck.tri", "default.tvl", "handplot.txt", "keel.tri", "keel.vq",
+                                                   "sample.DXF", "sample.tvl", "temp", "transom.vq"}));
   EXPECT_EQ(ReadLines("deck.tri"), (std::vector<std::string>{"old"}));  // "Deck" unticked: not read, not deleted
   EXPECT_TRUE(QFileInfo("x.vq").isDir());
   EXPECT_EQ(ReadFileBytes("sample.tvl"), ReadFileBytes("default.tvl"));
@@ -125,7 +125,7 @@ TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
   RunLog log;
   PatternRun(s, log.windows());
   EXPECT_EQ(stepsOf(status->texts),
-            (std::vector<std::string>{"Setting up solutions", "Expanding", "Done", "Leveling", "Done", "Adding",
+            (std::vector<std::string>{"Setting up solutions", "Saving hull drawing default.DXF", "Expanding", "Done", "Leveling", "Done", "Adding",
                                       "Done", "Exporting to HPGL", "Done", "Exporting to DXF", "Done", "Working on"}));
   EXPECT_TRUE(FileExists("exports/chine1.plt"));
   EXPECT_TRUE(FileExists("exports/chine3.dxf"));

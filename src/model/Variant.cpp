@@ -1,28 +1,8 @@
 #include "model/Variant.h"
 
-#include <charconv>
-
 #include "platform/NumberText.h"
 
 namespace tarvel {
-
-namespace {
-
-// What Val(PlainNumber(x)) gives: x rounded to the 15 significant digits of
-// its plain form, non-finite values 0. Done on the stack, without the
-// exponent rewriting of the plain form, which does not change the value.
-double plainValue(double x) {
-  if (!std::isfinite(x) || x == 0.0) return 0.0;
-  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x;
-  char buf[40];
-  auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  double v = 0.0;
-  auto read = std::from_chars(buf, printed.ptr, v);
-  if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;
-  return v == 0.0 ? 0.0 : v;
-}
-
-}  // namespace
 
 Variant::Variant(const char* s) : kind_(Kind::Text), text_(s) { num_ = Val(text_); }
 
@@ -40,7 +20,7 @@ std::string Variant::Str() const {
 double Variant::MakePlainNumber() {
   if (kind_ == Kind::Number) {
     if (!settled_) {
-      num_ = plainValue(num_);
+      num_ = PlainValue(num_);
       // Fifteen significant digits survive the way from text to number and
       // back, so the result reads back as itself.
       settled_ = true;

@@ -91,6 +91,20 @@ std::string PlainNumber(double value) {
   return mant + "E" + sign + digits;
 }
 
+double PlainValue(double x) {
+  if (!std::isfinite(x) || x == 0.0) return 0.0;
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x;
+  x = writable(x);
+  // The plain form's digits without its exponent rewriting, which does not
+  // change the value.
+  char buf[40];
+  auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  double v = 0.0;
+  auto read = std::from_chars(buf, printed.ptr, v);
+  if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;
+  return v == 0.0 ? 0.0 : v;
+}
+
 namespace {
 
 // The decimal digits of |value| rounded half away from zero to `decimals`

@@ -3,6 +3,7 @@
 // millisecond.
 #include <benchmark/benchmark.h>
 
+#include "ThirtyChines.h"
 #include "model/ChinePoints.h"
 #include "platform/NumberText.h"
 
@@ -10,23 +11,9 @@ namespace {
 
 using tarvel::SharedState;
 
-// Thirty chine lines, each a little wider, higher and shorter than the one
-// below, on increasing stations; values with decimals, as drags leave them.
-void MakeThirtyChines(SharedState& s) {
-  const double stations[tarvel::kBulkheads] = {0, 28, 58, 96, 140};
-  const double breadth[tarvel::kBulkheads] = {0.75, 10.25, 20.75, 23, 15};
-  for (int c = 1; c <= tarvel::kMaxChines; ++c)
-    for (int b = 0; b < tarvel::kBulkheads; ++b) {
-      s.OffsetX[b][c] = breadth[b] * (1 + c * 0.037);
-      s.OffsetY[b][c] = 1.3 + c * 1.41 - b * 0.17;
-      s.OffsetZ[b][c] = stations[b] + (b == 0 ? c * 0.33 : -c * 0.07 * b);
-    }
-  s.ChineCount = tarvel::kMaxChines;
-}
-
 void BM_RunModelRepaint(benchmark::State& state) {
   SharedState s;
-  MakeThirtyChines(s);
+  tarvel::bench::MakeThirtyChines(s);
   for (auto _ : state) {
     tarvel::RunModelRepaint(s);
     benchmark::DoNotOptimize(s.ChinePoints[tarvel::kMaxChines][13][1]);
@@ -37,7 +24,7 @@ BENCHMARK(BM_RunModelRepaint)->Unit(benchmark::kMicrosecond);
 // The same with every offset held as two-decimal text, as an edit stores it.
 void BM_RunModelRepaintFromTexts(benchmark::State& state) {
   SharedState s;
-  MakeThirtyChines(s);
+  tarvel::bench::MakeThirtyChines(s);
   SharedState texts = s;
   for (int c = 1; c <= tarvel::kMaxChines; ++c)
     for (int b = 0; b < tarvel::kBulkheads; ++b) {
@@ -54,6 +41,21 @@ void BM_RunModelRepaintFromTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RunModelRepaintFromTexts)->Unit(benchmark::kMicrosecond);
+
+// A point drag: each repaint finds one offset stored anew as "0.00" text.
+void BM_RunModelRepaintDuringADrag(benchmark::State& state) {
+  SharedState s;
+  tarvel::bench::MakeThirtyChines(s);
+  tarvel::RunModelRepaint(s);
+  const tarvel::Variant steps[2] = {tarvel::Variant("21.37"), tarvel::Variant("21.38")};
+  int step = 0;
+  for (auto _ : state) {
+    s.OffsetX[2][15] = steps[step ^= 1];
+    tarvel::RunModelRepaint(s);
+    benchmark::DoNotOptimize(s.ChinePoints[tarvel::kMaxChines][13][1]);
+  }
+}
+BENCHMARK(BM_RunModelRepaintDuringADrag)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

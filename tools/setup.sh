@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-run}"
 
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev)
-[ "$mode" = test ] && packages+=(view3dscene)
+[ "$mode" = test ] && packages+=(view3dscene hp2xx python3-ezdxf)
 # The fuzz targets: clang with libFuzzer and the sanitizers.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev)
 missing=()

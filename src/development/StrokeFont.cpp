@@ -108,7 +108,8 @@ void WriteStrokeText(const SharedState& s, std::vector<std::string>& out, const 
   const double a = angle * kLetteringPi / 180;
   const double cosA = std::cos(a), sinA = std::sin(a);
   for (size_t i = 0; i < text.size(); ++i) {
-    // The font is read afresh for every character, as a plotter run always did.
+    // Read afresh for every character: nothing of the font is kept between
+    // characters or labels.
     std::optional<std::string> font = ReadFileBytes(StrokeFontFile);
     if (!font) continue;
     for (const FontStroke& stroke : ParseStrokeFont(*font)) {

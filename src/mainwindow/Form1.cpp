@@ -13,7 +13,11 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "hydrostatics/ResultsList.h"
+#include "hydrostatics/WaterlineSlider.h"
 #include "mainwindow/Application.h"
+#include "mainwindow/Form2.h"
+#include "mainwindow/Form3.h"
 #include "mainwindow/Form4.h"
 #include "mainwindow/Logo.h"
 #include "mainwindow/Rescale.h"
@@ -22,6 +26,8 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "model/PlotterScale.h"
+#include "nesting/PartCommands.h"
+#include "patterns/PatternDialog.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
 #include "platform/QtDialogs.h"
@@ -68,6 +74,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetDialogs(dialogs_);
   // The status bar widget belongs to the window; the state only borrows it.
   s.SetStatusBar(std::shared_ptr<StatusBar>(StatusBar1, [](StatusBar*) {}));
+  s.SetMainDrawingArea(std::shared_ptr<DrawingSurface>(Picture2, [](DrawingSurface*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
 
@@ -81,6 +88,7 @@ Form1::~Form1() {
   delete form4_;
   s.Hooks = RepaintHooks{};
   s.SetStatusBar(std::make_shared<MemoryStatusBar>());
+  s.SetMainDrawingArea(nullptr);
 }
 
 int Form1::TwipsToPxX(double twips) const { return TwipsToPixelsX(twips); }
@@ -179,7 +187,9 @@ void Form1::buildControls() {
 
   HScroll1 = new QScrollBar(Qt::Horizontal, Picture2);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  HScroll1->setRange(1, 500);
+  HScroll1->setRange(s.Form1.HScroll1Min, s.Form1.HScroll1Max);
+  HScroll1->setSingleStep(kSliderArrowStep);
+  HScroll1->setPageStep(kSliderPageStep);
   HScroll1->setValue(s.Form1.HScroll1Value);
   place(HScroll1, 7080, 180, 2895, 255);
   HScroll1->hide();
@@ -279,8 +289,10 @@ void Form1::connectHandlers() {
   on(Plan, &Form1::Plan_Click);
   on(TrueView, &Form1::TrueView_Click);
   on(dummy15, &Form1::dummy15_Click);
+  on(Freshwater, &Form1::Freshwater_Click);
+  on(Seawater, &Form1::Seawater_Click);
   // Items whose handlers the hydrostatics add keep the model's marks.
-  for (QAction* a : {displacement, EnterWaterline, Contours, EnterPitch, EnterHeel, Freshwater, Seawater})
+  for (QAction* a : {displacement, EnterWaterline, Contours, EnterPitch, EnterHeel})
     connect(a, &QAction::triggered, this, [this] { SyncFromModel(); });
 
   connect(Command1, &QPushButton::clicked, this, [this] { run([this] { Command1_Click(); }); });
@@ -311,6 +323,13 @@ void Form1::connectHandlers() {
   connect(Combo1, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { run([this, index] { Combo1_Click(index); }); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) {
+    if (syncing_) return;
+    run([this] {
+      if (HScroll1->isSliderDown()) HScroll1_Scroll();
+      else HScroll1_Change();
+    });
+  });
 }
 
 void Form1::SyncFromModel() {
@@ -330,6 +349,8 @@ void Form1::SyncFromModel() {
   for (int b = 0; b < kBulkheads; ++b) setText(Text1[b], c.Text1[b]);
   setText(Text3, c.Text3);
   if (VScroll1->value() != -c.VScroll1) VScroll1->setValue(-c.VScroll1);
+  if (HScroll1->minimum() != c.HScroll1Min || HScroll1->maximum() != c.HScroll1Max)
+    HScroll1->setRange(c.HScroll1Min, c.HScroll1Max);
   if (HScroll1->value() != c.HScroll1Value) HScroll1->setValue(c.HScroll1Value);
   HScroll1->setVisible(c.HScroll1Visible);
 
@@ -390,17 +411,8 @@ void Form1::Form_Load() {
   Picture2->SetBackColor(kWhite);
   for (DrawingArea* thumb : Picture1) thumb->SetBackColor(kWhite);
 
-  s.SelectedFigure = -1;
-  s.HeelAngle = 15;
-  s.WaterlineHeight = 0;
-  SetSampleHull(s);
-  s.SelChine = 1;
-  s.SelPoint = 1;
-  s.WaterDensity = 8.3305;
-  s.ResultsIndex = -1;
-  s.SpinStep = SharedState::PiConst / 40;
-  SetChineCountText(s, "4");
-  s.DesignFileName = "default.tvl";
+  SetStartValues(s);
+  SetChineCountText(s, std::to_string(kStartChines));
   if (FileExists(s.DesignFileName)) ReadDesignFile(s, DesignReadForm::StartUp);
   LoadPlotterScale(s);
   SyncFromModel();
@@ -422,8 +434,33 @@ void Form1::dummy2_Click() {
 
 void Form1::Dummy4_Click() {
   LevelHull(s);
-  // The pattern dialog is filled from the state and shown modally here once
-  // it exists.
+  if (!form3_) loadPatternDialog();
+  FillPatternDialog(s);
+  form3_->SyncFromState();
+  form3_->exec();
+  // A dialog unloaded by its close box is loaded again, hidden, for the
+  // refresh of its file list.
+  if (!form3_->Loaded()) {
+    unloadPatternDialog();
+    loadPatternDialog();
+  }
+  form3_->RefreshFileList();
+  SetDesignNameText(s, s.DesignFileName);
+  form3_->SyncFromState();
+}
+
+void Form1::loadPatternDialog() {
+  form3_ = new Form3(s, this);
+  form3_->UnloadNestingWindow = [this] { NestingWindows().Unload(); };
+  form3_->Form_Load();
+}
+
+// Unloading a loaded dialog writes its options file; the object goes with it.
+void Form1::unloadPatternDialog() {
+  if (!form3_) return;
+  form3_->Form_Unload();
+  delete form3_;
+  form3_ = nullptr;
 }
 
 void Form1::dummy21_Click() { ClearOldPatterns(); }
@@ -431,7 +468,14 @@ void Form1::dummy21_Click() { ClearOldPatterns(); }
 void Form1::dummy6_Click() { close(); }
 
 void Form1::dummy15_Click() {
-  // The nesting window is shown here once it exists.
+  Form2& nesting = NestingWindows().Show();
+  if (const auto value = MeasureBoxValue(s.NestMeasureMode)) nesting.SetCheck1(*value);
+}
+
+NestingWindow& Form1::NestingWindows() {
+  if (Nesting) return *Nesting;
+  if (!ownNesting_) ownNesting_ = std::make_unique<NestingWindow>(s);
+  return *ownNesting_;
 }
 
 void Form1::AutoSpline_Click() {
@@ -439,7 +483,7 @@ void Form1::AutoSpline_Click() {
   s.RepaintMainWindow();
 }
 
-void Form1::Combo1_Click(int index) { s.ResultsIndex = index; }
+void Form1::Combo1_Click(int index) { SelectResultsLine(s, index); }
 
 void Form1::Form_Resize() {
   const double width = PxToTwipsX(frameGeometry().width()) - kViewWidthMargin;
@@ -454,11 +498,13 @@ void Form1::Timer1_Timer() { AutosaveTick(s); }
 
 bool Form1::Form_QueryUnload() {
   const bool close = ClosePrompt(s);
+  if (close) unloadPatternDialog();
   SyncFromModel();
   return !close;
 }
 
 void Form1::Form_Unload() {
+  NestingWindows().Unload();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || w == form4_) continue;
     const Qt::WindowType type = w->windowType();

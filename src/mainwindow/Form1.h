@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "hydrostatics/HydroSurfaces.h"
 #include "model/SharedState.h"
 #include "platform/DrawingArea.h"
 
@@ -22,7 +23,9 @@ class QTimer;
 
 namespace tarvel {
 
+class Form3;
 class Form4;
+class NestingWindow;
 class StatusBarWidget;
 
 class Form1 : public QMainWindow {
@@ -111,6 +114,9 @@ class Form1 : public QMainWindow {
 
   // The Open dialog, loaded by the start-up and kept for the whole run.
   Form4* OpenDialog() const { return form4_; }
+  // The pattern dialog, null until "&Save, Create" first loads it and after
+  // the close prompt has unloaded it.
+  Form3* PatternDialog() const { return form3_; }
 
   // Set once the offsets-table help message has been shown.
   Variant OffsetsHelpShown;
@@ -166,6 +172,19 @@ class Form1 : public QMainWindow {
   // its close box (and the unload of this window) discards its grid.
   class Form5* OffsetsWindow = nullptr;
 
+  // --- hydrostatics handlers (defined in Form1_hydrostatics.cpp)
+  void HScroll1_Change();  // the value changed by an arrow, the track or a key
+  void HScroll1_Scroll();  // the thumb dragged
+  void Freshwater_Click();
+  void Seawater_Click();
+  // The drawing areas the hydrostatics draw on outside the paints.
+  HydroSurfaces Hydro();
+
+  // The nesting window and its part data, kept by the application for the
+  // whole run; without one (tests) the main window keeps its own.
+  NestingWindow* Nesting = nullptr;
+  NestingWindow& NestingWindows();
+
  signals:
   void Unloaded();
 
@@ -187,10 +206,14 @@ class Form1 : public QMainWindow {
 
   std::shared_ptr<Dialogs> dialogs_;
   Form4* form4_ = nullptr;
+  Form3* form3_ = nullptr;
+  void loadPatternDialog();
+  void unloadPatternDialog();
   bool syncing_ = false;
   bool inMainView_ = false;
   int repaintDepth_ = 0;
   bool repaintAgain_ = false;
+  std::unique_ptr<NestingWindow> ownNesting_;
 };
 
 }  // namespace tarvel

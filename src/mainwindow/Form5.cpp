@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
 namespace tarvel {
 
 Form5::Form5(SharedState& state, QWidget* parent)
@@ -54,8 +57,6 @@ Form5::Form5(SharedState& state, QWidget* parent)
   });
 }
 
-int Form5::twipsToPx(double twips) const { return static_cast<int>(twips * logicalDpiX() / 1440.0 + 0.5); }
-
 void Form5::Form_Load() {
   grid_ = BuildOffsetsGrid(s);
   Text1->hide();
@@ -65,7 +66,7 @@ void Form5::Form_Load() {
   const auto widths = OffsetsColumnWidths();
   int gridWidth = 0;
   for (int col = 0; col < OffsetsGrid::kColumns; ++col) {
-    Grid1->setColumnWidth(col, twipsToPx(widths[col]));
+    Grid1->setColumnWidth(col, TwipsToPixelsX(widths[col]));
     gridWidth += Grid1->columnWidth(col);
   }
   for (int row = 0; row < grid_.Rows(); ++row)
@@ -77,7 +78,7 @@ void Form5::Form_Load() {
   int width = gridWidth + frame;
   int height = Grid1->rowHeight(0) * grid_.Rows() + frame;
   // A tall grid is kept within the screen and scrolls.
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = ScreenOf(this);
   if (screen) {
     const int titleAndFrame = frameGeometry().height() - geometry().height();
     const int room = screen->availableGeometry().height() - std::max(titleAndFrame, 40);
@@ -112,7 +113,7 @@ void Form5::showCurrentCell() {
 
 void Form5::placeEditor() {
   const QRect cell = Grid1->visualRect(Grid1->model()->index(grid_.row, grid_.col));
-  Text1->setGeometry(cell.left(), cell.top(), std::max(cell.width() - twipsToPx(20), 1), cell.height());
+  Text1->setGeometry(cell.left(), cell.top(), std::max(cell.width() - TwipsToPixelsX(20), 1), cell.height());
 }
 
 void Form5::Grid1_Click() {

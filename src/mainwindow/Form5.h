@@ -52,7 +52,6 @@ class Form5 : public QDialog {
  private:
   void showCurrentCell();
   void placeEditor();
-  int twipsToPx(double twips) const;
 
   OffsetsGrid grid_;
   bool loaded_ = false;

@@ -64,7 +64,7 @@ bool RescaleCommand(SharedState& s, RescaleKind kind) {
   if (isLengthCommand(kind)) SetStationText(s, 4, PlainNumber(v));
   const double f = v / size;
   const Axes a = axesOf(kind);
-  const int chines = std::min(s.Chines(), kMaxChines);
+  const int chines = s.Chines();
   for (int c = 1; c <= chines; ++c)
     for (int b = 0; b < kBulkheads; ++b) {
       if (a.x) scale(s.OffsetX[b][c], f);

@@ -7,11 +7,6 @@ namespace tarvel {
 
 namespace {
 
-double finiteNum(const Variant& v) {
-  const double x = v.Num();
-  return std::isfinite(x) ? x : 0.0;
-}
-
 // The literal 3.1415, not PiConst: the hull turns slightly less than d
 // degrees, and a pitch and its return still cancel.
 double pitchRadians(double d) { return (-d * 3.1415) / 180; }
@@ -45,8 +40,8 @@ void PitchHull(SharedState& s) {
   double offZ[kBulkheads][kMaxChines + 1], offY[kBulkheads][kMaxChines + 1];
   for (int b = 0; b < kBulkheads; ++b)
     for (int c = 1; c <= n; ++c) {
-      offZ[b][c] = finiteNum(s.OffsetZ[b][c]);
-      offY[b][c] = finiteNum(s.OffsetY[b][c]);
+      offZ[b][c] = s.OffsetZ[b][c].FiniteNum();
+      offY[b][c] = s.OffsetY[b][c].FiniteNum();
       turn(cosPhi, sinPhi, offZ[b][c], offY[b][c]);
     }
 
@@ -57,8 +52,8 @@ void PitchHull(SharedState& s) {
   double yMin = std::numeric_limits<double>::infinity();
   for (int c = 1; c <= n; ++c)
     for (int k = 1; k <= kChinePoints; ++k) {
-      ptZ[c][k] = finiteNum(s.ChinePoints[c][k][3]);
-      ptY[c][k] = finiteNum(s.ChinePoints[c][k][2]);
+      ptZ[c][k] = s.ChinePoints[c][k][3].FiniteNum();
+      ptY[c][k] = s.ChinePoints[c][k][2].FiniteNum();
       turn(cosPhi, sinPhi, ptZ[c][k], ptY[c][k]);
       if (ptZ[c][k] < zMin) zMin = ptZ[c][k];
       if (ptY[c][k] < yMin) yMin = ptY[c][k];

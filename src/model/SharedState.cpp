@@ -4,10 +4,20 @@
 
 namespace tarvel {
 
-SharedState::SharedState() {
-  SpinStep = PiConst / 40;
-  SetSampleHull(*this);
-  ChineCount = 4;
+SharedState::SharedState() { SetStartValues(*this); }
+
+void SetStartValues(SharedState& s) {
+  s.SelectedFigure = -1;
+  s.HeelAngle = 15.0;
+  s.WaterlineHeight = 0.0;
+  SetSampleHull(s);
+  s.SelChine = 1;
+  s.SelPoint = 1;
+  s.WaterDensity = 8.3305;  // pounds per US gallon, fresh water
+  s.ResultsIndex = -1;
+  s.SpinStep = SharedState::PiConst / 40;
+  s.ChineCount = kStartChines;
+  s.DesignFileName = "default.tvl";
 }
 
 void SharedState::RepaintMainWindow() {

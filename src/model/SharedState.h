@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Variant.h"
+#include "platform/DrawingSurface.h"
 #include "platform/Services.h"
 
 namespace tarvel {
@@ -18,11 +19,24 @@ namespace tarvel {
 constexpr int kBulkheads = 5;    // 0 stem .. 4 transom
 constexpr int kMaxChines = 30;   // chine lines 1..30 (0 unused)
 constexpr int kChinePoints = 13; // points 1..13, point 3b+1 on bulkhead b
+constexpr int kStartChines = 4;  // the chine count, and its box, at start
+
+// The groups of the shared state. Values that start other than empty or 0
+// get their start values from SetStartValues (below), in one place.
 
 struct OffsetsTable {
   Variant OffsetX[kBulkheads][kMaxChines + 1];
   Variant OffsetY[kBulkheads][kMaxChines + 1];
   Variant OffsetZ[kBulkheads][kMaxChines + 1];
+
+  // The offset of coordinate 1 X, 2 Y or 3 Z (any other number counts as Z),
+  // for code that works on the axes of a view or the columns of a table.
+  Variant& Offset(int coord, int bulkhead, int chine) {
+    return (coord == 1 ? OffsetX : coord == 2 ? OffsetY : OffsetZ)[bulkhead][chine];
+  }
+  const Variant& Offset(int coord, int bulkhead, int chine) const {
+    return (coord == 1 ? OffsetX : coord == 2 ? OffsetY : OffsetZ)[bulkhead][chine];
+  }
 };
 
 struct ChinePointGrid {
@@ -43,8 +57,8 @@ struct ViewExtents {
 };
 
 struct PointSelection {
-  int SelChine = 1;  // -1 none
-  int SelPoint = 1;  // a bulkhead 0..4 (Auto-Spline on) or a chine point 1..13
+  int SelChine = 0;  // -1 none
+  int SelPoint = 0;  // a bulkhead 0..4 (Auto-Spline on) or a chine point 1..13
 };
 
 struct ZoomBox {
@@ -52,18 +66,18 @@ struct ZoomBox {
 };
 
 struct HydroResults {
-  Variant WaterlineHeight = 0.0;  // 0: no waterline
+  Variant WaterlineHeight;  // 0: no waterline
   float WaterlineLength = 0.0f;
   Variant DisplacedVolume, WaterlineFwdZ, WaterlineAftZ;
   float Displacement = 0.0f;
   Variant CbX, CbY, CbZ, ClaY, ClaZ, LateralArea, PrismaticCoeff, ButtockAngle, DLRatio, SLRatio,
       DisplacementSpeed, TargetDisplacement;
-  Variant WaterDensity = 8.3305;  // pounds per US gallon, fresh water
-  int ResultsIndex = -1;
+  Variant WaterDensity;  // pounds per US gallon
+  int ResultsIndex = 0;  // -1 none
 };
 
 struct HeelState {
-  Variant HeelAngle = 15.0;
+  Variant HeelAngle;
   Variant CgX, CgY, CgZ, HeelRaised, SavedWaterline;
 };
 
@@ -86,7 +100,7 @@ struct FigurePolyline {
   double FigureX[101] = {};
   double FigureY[101] = {};
   Variant FigurePointCount;
-  int SelectedFigure = -1;
+  int SelectedFigure = 0;  // -1 none
   Variant FigureOffsetX, FigureOffsetY, FigureWeight;
 };
 
@@ -99,15 +113,17 @@ struct PlotterScale {
 };
 
 struct DocumentSettings {
-  std::string DesignFileName = "default.tvl";
+  std::string DesignFileName;
   Variant FramePositions[11];  // 0..7 used
   Variant NestMeasureMode;
 };
 
 struct PatternOptions {
-  // The ten check boxes of the pattern dialog, 1 when ticked.
-  int Expansions = 0, HPGL = 0, DXF = 0, Text = 0, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
+  // The ten check boxes of the pattern dialog, 1 when ticked; "Expansions"
+  // and "Text" start ticked.
+  int Expansions = 1, HPGL = 0, DXF = 0, Text = 1, HalfFrames = 0, Spar2x4 = 0, Stem = 0, Soles = 0,
       Deck = 0, Keel = 0;
+  // The export box's folder with a closing "/"; "" for the current directory.
   std::string ExportPath;
 };
 
@@ -127,11 +143,12 @@ struct MainWindowControls {
   bool TrueView = true;
   // Station boxes Text1(0..4), chine-count box Text3 and its spinner VScroll1.
   std::string Text1[kBulkheads] = {"0", "28''", "58''", "96''", "140''"};
-  std::string Text3 = "4";
-  int VScroll1 = 4;
+  std::string Text3 = std::to_string(kStartChines);
+  int VScroll1 = kStartChines;
   // Waterline slider and results list inside the main view.
   bool HScroll1Visible = false;
   int HScroll1Value = 10;
+  int HScroll1Min = 1, HScroll1Max = 500;  // with the value, set only through hydrostatics/WaterlineSlider.h
   bool Combo1Visible = false;
   std::vector<std::string> Combo1Items;
   std::string Combo1Text = "Results";
@@ -156,6 +173,15 @@ struct OpenDialogControls {
   std::string SelectedFile;            // selected name in File1, empty when none
 };
 
+// Texts of the "Save and Create Patterns" dialog's boxes that the model
+// reads and writes; the ten check boxes are the PatternOptions, and the
+// information boxes show the DesignInfo texts as they stand.
+struct PatternDialogControls {
+  std::string Text1 = "default.tvl";  // file name box
+  std::string Text6;                   // "Export Path:" box, as typed
+  std::string FrameText[8] = {"0", "0", "0", "0", "0", "0", "0", "0"};  // "Frames at:" boxes
+};
+
 // Hooks through which the model asks the windows to repaint. Without a
 // window, a main-window repaint runs the model part of the repaint cascade.
 struct RepaintHooks {
@@ -167,6 +193,7 @@ struct RepaintHooks {
 struct StateServices {
   std::shared_ptr<StatusBar> status = std::make_shared<MemoryStatusBar>();
   std::shared_ptr<Dialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  std::shared_ptr<DrawingSurface> mainDrawingArea;  // none without a window
 };
 
 // A part of the state that belongs to the state object and the window it
@@ -208,12 +235,17 @@ struct SharedState : OffsetsTable,
 
   MainWindowControls Form1;
   OpenDialogControls Form4;
+  PatternDialogControls Form3;
 
   // Platform services; both default to in-memory ones for use without a window.
   StatusBar& Status() const { return *services_.status; }
   Dialogs& Dialog() const { return *services_.dialogs; }
   void SetStatusBar(std::shared_ptr<StatusBar> bar) { services_.status = std::move(bar); }
   void SetDialogs(std::shared_ptr<Dialogs> dialogs) { services_.dialogs = std::move(dialogs); }
+  // The main drawing area, for drawings made outside its paint (the panel
+  // previews); null without a window.
+  DrawingSurface* MainDrawingArea() const { return services_.mainDrawingArea.get(); }
+  void SetMainDrawingArea(std::shared_ptr<DrawingSurface> area) { services_.mainDrawingArea = std::move(area); }
 
   OwnedByState<RepaintHooks> Hooks;
   void RepaintMainWindow();
@@ -233,5 +265,13 @@ struct SharedState : OffsetsTable,
 
 // Sets the 90 offsets of the built-in sample hull (bulkheads 0..4, chines 1..6).
 void SetSampleHull(SharedState& s);
+
+// The values the main window's load step gives the state before a design is
+// read: no figure, heel 15 degrees, no waterline, the sample hull, chine 1
+// and point 1 selected, fresh water, no results line, the spin step,
+// kStartChines chine lines and "default.tvl". Every new state starts from
+// them; the load step sets them again and then runs the chine-count box's
+// change handling on its start text.
+void SetStartValues(SharedState& s);
 
 }  // namespace tarvel

@@ -20,7 +20,7 @@ std::string Variant::Str() const {
 double Variant::MakePlainNumber() {
   if (kind_ == Kind::Number) {
     if (!settled_) {
-      num_ = PlainValue(num_);
+      num_ = PlainNumberValue(num_);
       // Fifteen significant digits survive the way from text to number and
       // back, so the result reads back as itself.
       settled_ = true;

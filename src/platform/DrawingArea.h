@@ -55,6 +55,7 @@ class DrawingArea : public QWidget, public DrawingSurface {
   int WidthPx() const override { return width(); }
   int HeightPx() const override { return height(); }
   void Refresh() override { update(); }
+  void Repaint() override { repaint(); }
 
   // What has been drawn; it always has the area's size.
   const QImage& Image() const {

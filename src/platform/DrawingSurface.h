@@ -77,7 +77,9 @@ class DrawingSurface {
   // (radians from the +x direction, in user space); the pen moves to the centre.
   virtual void Arc(double x, double y, double radius, double startAngle, double endAngle, Rgb colour) = 0;
   // Text in the foreground colour with its top-left corner at the pen;
-  // the pen moves to the end of the text on the same baseline row.
+  // the pen moves to the end of the text on the same baseline row. Text is
+  // drawn in Copy mode whatever the draw mode: the mode governs dots, lines,
+  // boxes, circles and arcs.
   virtual void Text(const std::string& text) = 0;
   virtual double TextWidth(const std::string& text) const = 0;   // user units
   virtual double TextHeight(const std::string& text) const = 0;  // user units, positive
@@ -89,6 +91,9 @@ class DrawingSurface {
   virtual int HeightPx() const = 0;
   // Asks the area to show what was drawn (a no-op off screen).
   virtual void Refresh() {}
+  // Shows what was drawn at once, without processing events: for drawing
+  // done inside a long step that does not yield, such as the panel previews.
+  virtual void Repaint() { Refresh(); }
 };
 
 }  // namespace tarvel

@@ -102,7 +102,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   return SplitLines(*bytes);
 }
 
-std::vector<std::string> SplitLines(const std::string& b) {
+std::vector<std::string> SplitLines(std::string_view b) {
   std::vector<std::string> lines;
   std::string cur;
   for (size_t i = 0; i < b.size(); ++i) {

@@ -3,6 +3,7 @@
 // and reads and writes them as whole text files within one handler.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvel {
@@ -33,7 +34,8 @@ std::string TimeText();  // "18:49:21"
 // ends; writing ends every line with CR LF.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
-std::vector<std::string> SplitLines(const std::string& bytes);  // as ReadLines splits a file
+// The lines of a file's bytes, split as ReadLines splits them.
+std::vector<std::string> SplitLines(std::string_view bytes);
 std::string JoinCrLf(const std::vector<std::string>& lines);
 // Replaces a file safely: writes a temporary beside it and renames it into
 // place, so a crash or a full disk never leaves a half-written file.

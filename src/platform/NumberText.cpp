@@ -91,14 +91,13 @@ std::string PlainNumber(double value) {
   return mant + "E" + sign + digits;
 }
 
-double PlainValue(double x) {
-  if (!std::isfinite(x) || x == 0.0) return 0.0;
-  if (std::fabs(x) < 1e15 && x == std::trunc(x)) return x;
-  x = writable(x);
-  // The plain form's digits without its exponent rewriting, which does not
-  // change the value.
+double PlainNumberValue(double value) {
+  if (!std::isfinite(value) || value == 0.0) return 0.0;
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) return value;
+  value = writable(value);
+  // The exponent rewriting of the plain form does not change the value.
   char buf[40];
-  auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
   double v = 0.0;
   auto read = std::from_chars(buf, printed.ptr, v);
   if (read.ec != std::errc() || !std::isfinite(v)) return 0.0;

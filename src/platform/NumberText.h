@@ -20,11 +20,9 @@ bool IsNumeric(std::string_view text);
 // Every written number reads back: magnitudes whose 15 digits would round up
 // past the largest double are written as 1.79769313486231E+308.
 std::string PlainNumber(double value);
-
-// What Val(PlainNumber(x)) gives, bit for bit, without building the text:
-// x rounded to the 15 significant digits of its plain form, non-finite
-// values 0.
-double PlainValue(double x);
+// What Val(PlainNumber(value)) gives, without writing the text: the value
+// rounded to the plain form's 15 significant digits, non-finite values 0.
+double PlainNumberValue(double value);
 
 // Formats through a pattern such as "0", "0.0", "0.00", "0.000", "0.##" or
 // "0.00 ft3": digits placeholders '0' (always shown) and '#' (shown when not a

@@ -15,6 +15,9 @@ class StatusBar {
   // Panels are numbered 1..7.
   virtual void SetText(int panel, const std::string& text) = 0;
   virtual std::string Text(int panel) const = 0;
+  // Shows the texts at once, without processing events: for progress texts
+  // of a long step that does not yield.
+  virtual void Repaint() {}
 };
 
 class MemoryStatusBar : public StatusBar {

@@ -14,6 +14,7 @@ class StatusBarWidget : public QStatusBar, public StatusBar {
 
   void SetText(int panel, const std::string& text) override;
   std::string Text(int panel) const override;
+  void Repaint() override { repaint(); }
   // The label of a panel 1..7, or nullptr.
   QLabel* Panel(int panel) const;
 

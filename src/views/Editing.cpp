@@ -31,24 +31,6 @@ bool selectedChinePoint(const SharedState& s, int* c, int* p) {
   return *p >= 1 && *p <= kChinePoints && *c >= 1 && *c <= kMaxChines;
 }
 
-// Model coordinates (1 X, 2 Y, 3 Z) on the horizontal and vertical axes of a 2-D view.
-struct Plane {
-  int horizontal, vertical;
-};
-Plane planeOf(ShownView v) {
-  switch (v) {
-    case ShownView::Profile: return {3, 2};
-    case ShownView::Sections: return {1, 2};
-    case ShownView::Plan: return {3, 1};
-    case ShownView::Perspective: break;
-  }
-  return {0, 0};
-}
-
-Variant& offset(SharedState& s, int coord, int b, int c) {
-  return coord == 1 ? s.OffsetX[b][c] : coord == 2 ? s.OffsetY[b][c] : s.OffsetZ[b][c];
-}
-
 // A drag stores two decimals as the "0.00" text of the value.
 Variant rounded(double v) { return FormatNumber(v, "0.00"); }
 
@@ -67,7 +49,7 @@ double singlePrecision(double v) {
 void PickNearestPoint(SharedState& s, double x, double y) {
   const ShownView view = CurrentView(s);
   if (view == ShownView::Perspective) return;
-  const Plane plane = planeOf(view);
+  const ViewPlane plane = PlaneOf(view);
   s.SelChine = -1;
   s.SelPoint = -1;
   double best = 1000;
@@ -79,14 +61,14 @@ void PickNearestPoint(SharedState& s, double x, double y) {
       best = d;
     }
   };
-  const int n = std::min(s.Chines(), kMaxChines);
+  const int n = s.Chines();
   for (int c = 1; c <= n; ++c) {
     if (s.Form1.AutoSpline) {
       for (int b = 0; b < kBulkheads; ++b)
-        consider(offset(s, plane.horizontal, b, c).Num(), offset(s, plane.vertical, b, c).Num(), c, b);
+        consider(s.Offset(plane.across, b, c).Num(), s.Offset(plane.up, b, c).Num(), c, b);
     } else {
       for (int p = 1; p <= kChinePoints; ++p)
-        consider(s.ChinePoints[c][p][plane.horizontal].Num(), s.ChinePoints[c][p][plane.vertical].Num(), c, p);
+        consider(s.ChinePoints[c][p][plane.across].Num(), s.ChinePoints[c][p][plane.up].Num(), c, p);
     }
   }
   if (best > s.MaxZ.Num() / 50) {
@@ -124,13 +106,13 @@ void DragSelectedPoint(SharedState& s, double x, double y) {
   const ShownView view = CurrentView(s);
   int b = 0, c = 0, p = 0;
   if (view != ShownView::Perspective && selectedChinePoint(s, &c, &p)) {
-    const Plane plane = planeOf(view);
-    s.ChinePoints[c][p][plane.horizontal] = rounded(x);
-    s.ChinePoints[c][p][plane.vertical] = rounded(y);
+    const ViewPlane plane = PlaneOf(view);
+    s.ChinePoints[c][p][plane.across] = rounded(x);
+    s.ChinePoints[c][p][plane.up] = rounded(y);
   } else if (selectedOffset(s, &b, &c)) {
     bool shownRounded[4] = {};
     auto store = [&](int coord, double v) {
-      offset(s, coord, b, c) = rounded(v);
+      s.Offset(coord, b, c) = rounded(v);
       shownRounded[coord] = true;
     };
     if (view == ShownView::Profile || view == ShownView::Plan) {
@@ -138,7 +120,7 @@ void DragSelectedPoint(SharedState& s, double x, double y) {
         if (b >= 1 && b <= 3) {
           // A middle bulkhead is one station for every chine line.
           SetStationText(s, b, FormatNumber(x, "0.00"));
-          for (int k = 1; k <= std::min(s.Chines(), kMaxChines); ++k) s.OffsetZ[b][k] = x;
+          for (int k = 1; k <= s.Chines(); ++k) s.OffsetZ[b][k] = x;
         } else {
           store(3, x);
         }
@@ -166,7 +148,7 @@ void DragSelectedPoint(SharedState& s, double x, double y) {
       shownRounded[3] = false;
     }
     auto readOut = [&](int coord) {
-      const double v = offset(s, coord, b, c).Num();
+      const double v = s.Offset(coord, b, c).Num();
       return shownRounded[coord] ? FormatNumber(v, "0.00") : PlainNumber(v);
     };
     s.Status().SetText(5, readOut(1) + "x");
@@ -201,7 +183,7 @@ void ShowMousePosition(SharedState& s, double x, double y) {
 void SnapSelectedOffset(SharedState& s) {
   int sb = 0, sc = 0;
   if (!selectedOffset(s, &sb, &sc)) return;
-  const int n = std::min(s.Chines(), kMaxChines);
+  const int n = s.Chines();
   for (int c = 1; c <= n; ++c)
     for (int b = 0; b < kBulkheads; ++b) {
       if (b == sb && c == sc) continue;
@@ -235,7 +217,7 @@ void EnterPointNumerically(SharedState& s) {
   const bool onOffset = selectedOffset(s, &b, &c);
   if (!onOffset && !selectedChinePoint(s, &c, &p)) return;
   for (int coord = 1; coord <= 3; ++coord) {
-    Variant& value = onOffset ? offset(s, coord, b, c) : s.ChinePoints[c][p][coord];
+    Variant& value = onOffset ? s.Offset(coord, b, c) : s.ChinePoints[c][p][coord];
     const auto answer = s.Dialog().Input(kPrompts[coord - 1],
                                          onOffset ? kBulkheadTitles[coord - 1] : kSplineTitles[coord - 1],
                                          FormatNumber(value.Num(), "0.00"));

@@ -73,8 +73,7 @@ void StoreCellEntry(SharedState& s, OffsetsGrid& g, const std::string& editorTex
   if (g.RowOffset(g.row, &b, &c) && g.col >= 2 && c <= kMaxChines) {
     const double v = Val(cell);
     const int coord = g.col - 1;  // 1 X, 2 Y, 3 Z
-    Variant(&table)[kBulkheads][kMaxChines + 1] = coord == 1 ? s.OffsetX : coord == 2 ? s.OffsetY : s.OffsetZ;
-    table[b][c] = v;
+    s.Offset(coord, b, c) = v;
     const bool station = coord == 3 && b >= 1 && b <= 3;
     if (station)
       for (int k = 1; k <= s.Chines(); ++k) s.OffsetZ[b][k] = v;

@@ -29,7 +29,7 @@ void DrawFullWaterline(const SharedState& s, DrawingSurface& area) {
 }  // namespace
 
 void RigPrePass(SharedState& s) {
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   const int c = s.Form4.Option1 ? n : 1;
   const double step = s.MastStepPosition;
   for (int j = 1; j <= kChinePoints - 1 && c >= 1; ++j) {
@@ -71,7 +71,7 @@ void DrawSectionsOverlays(const SharedState& s, DrawingSurface& area) {
 }
 
 WaterplanePoint WaterplaneCrossing(const SharedState& s, int j, double w) {
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   WaterplanePoint p;
   for (int c = 1; c <= n - 1; ++c) {
     const double y0 = s.ChinePoints[c][j][2], y1 = s.ChinePoints[c + 1][j][2];

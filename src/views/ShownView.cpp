@@ -10,4 +10,12 @@ ShownView CurrentView(const SharedState& s) {
   return ShownView::Perspective;
 }
 
+ViewPlane PlaneOf(ShownView view) {
+  switch (view) {
+    case ShownView::Sections: return {1, 2};
+    case ShownView::Plan: return {3, 1};
+    default: return {3, 2};
+  }
+}
+
 }  // namespace tarvel

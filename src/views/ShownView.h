@@ -10,4 +10,11 @@ enum class ShownView { Profile, Sections, Plan, Perspective };
 // and the editing both use it.
 ShownView CurrentView(const SharedState& s);
 
+// Model coordinate numbers (1 X, 2 Y, 3 Z) drawn across and up in a 2-D
+// view; the 3-D perspective has none and gets the profile's.
+struct ViewPlane {
+  int across, up;
+};
+ViewPlane PlaneOf(ShownView view);
+
 }  // namespace tarvel

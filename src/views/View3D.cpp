@@ -55,7 +55,7 @@ Projected ProjectPoint(double x, double y, double z) {
 
 PerspectiveShift ComputeShift(const SharedState& s) {
   PerspectiveShift shift;
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   auto take = [&](const double (&pt)[4]) {
     Projected p = ProjectPoint(pt[1], pt[2], pt[3]);
     if (!p.ok) return;
@@ -71,7 +71,7 @@ PerspectiveShift ComputeShift(const SharedState& s) {
 }
 
 void DrawPerspective(const SharedState& s, DrawingSurface& area) {
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   const Rgb fore = area.ForeColor();
   const Rgb darkBlue = StandardColour(1), lightGrey = StandardColour(7);
   Projector pr(area, ComputeShift(s));

@@ -59,7 +59,7 @@ void ToggleTrueView(SharedState& s) {
 }
 
 void Rotate3DPointSets(SharedState& s, int i, int j, double angle) {
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   RotateSet(s.View3DPoints, n, i, j, angle);
   RotateSet(s.View3DMirror, n, i, j, angle);
 }

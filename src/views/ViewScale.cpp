@@ -1,7 +1,5 @@
 #include "views/ViewScale.h"
 
-#include <algorithm>
-
 namespace tarvel {
 
 float AreaAspect(const DrawingSurface& area) {
@@ -45,7 +43,5 @@ ViewRect ThumbnailScale(const SharedState& s, ShownView view, float r) {
 }
 
 void ApplyScale(DrawingSurface& area, const ViewRect& r) { area.SetScale(r.left, r.top, r.right, r.bottom); }
-
-int UsedChines(const SharedState& s) { return std::clamp(s.Chines(), 0, kMaxChines); }
 
 }  // namespace tarvel

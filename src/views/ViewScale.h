@@ -30,7 +30,4 @@ ViewRect ThumbnailScale(const SharedState& s, ShownView view, float r);
 
 void ApplyScale(DrawingSurface& area, const ViewRect& r);
 
-// The number of chine lines in use, kept inside the tables.
-int UsedChines(const SharedState& s);
-
 }  // namespace tarvel

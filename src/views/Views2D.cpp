@@ -1,7 +1,6 @@
 #include "views/Views2D.h"
 
 #include "platform/NumberText.h"
-#include "views/ViewScale.h"
 
 namespace tarvel {
 namespace {
@@ -18,32 +17,16 @@ void MarkBox(DrawingSurface& area, double x, double y, double h, Rgb colour) {
 }
 
 void DrawBulkheadOutline(const SharedState& s, DrawingSurface& area, ViewPlane p, int b, Rgb colour) {
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   for (int c = 1; c <= n - 1; ++c)
-    area.Line(OffsetCoord(s, b, c, p.across), OffsetCoord(s, b, c, p.up), OffsetCoord(s, b, c + 1, p.across),
-              OffsetCoord(s, b, c + 1, p.up), colour);
+    area.Line(s.Offset(p.across, b, c), s.Offset(p.up, b, c), s.Offset(p.across, b, c + 1),
+              s.Offset(p.up, b, c + 1), colour);
 }
 
 }  // namespace
 
-ViewPlane PlaneOf(ShownView view) {
-  switch (view) {
-    case ShownView::Sections: return {1, 2};
-    case ShownView::Plan: return {3, 1};
-    default: return {3, 2};
-  }
-}
-
-double OffsetCoord(const SharedState& s, int b, int c, int coord) {
-  switch (coord) {
-    case 1: return s.OffsetX[b][c];
-    case 2: return s.OffsetY[b][c];
-    default: return s.OffsetZ[b][c];
-  }
-}
-
 void DrawChineLines(const SharedState& s, DrawingSurface& area, ViewPlane p, bool dots) {
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   for (int c = 1; c <= n; ++c)
     for (int j = 1; j <= kChinePoints - 1; ++j) {
       const double x = ChineCoord(s, c, j, p.across), y = ChineCoord(s, c, j, p.up);
@@ -63,18 +46,18 @@ void DrawCentreLine(DrawingSurface& area, ShownView view) {
 
 void DrawSelectionMarks(const SharedState& s, DrawingSurface& area, ViewPlane p) {
   const double h = s.ViewMargin * 0.25;
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   const int sc = s.SelChine, sp = s.SelPoint;
   if (s.Form1.AutoSpline) {
     if (sp < 0 || sp >= kBulkheads) return;
     for (int c = 1; c <= n - 1; ++c) {
-      area.Line(OffsetCoord(s, sp, c, p.across), OffsetCoord(s, sp, c, p.up), OffsetCoord(s, sp, c + 1, p.across),
-                OffsetCoord(s, sp, c + 1, p.up), Red());
-      MarkBox(area, OffsetCoord(s, sp, c, p.across), OffsetCoord(s, sp, c, p.up), h, DarkGrey());
+      area.Line(s.Offset(p.across, sp, c), s.Offset(p.up, sp, c), s.Offset(p.across, sp, c + 1),
+                s.Offset(p.up, sp, c + 1), Red());
+      MarkBox(area, s.Offset(p.across, sp, c), s.Offset(p.up, sp, c), h, DarkGrey());
     }
-    if (n >= 1) MarkBox(area, OffsetCoord(s, sp, n, p.across), OffsetCoord(s, sp, n, p.up), h, DarkGrey());
+    if (n >= 1) MarkBox(area, s.Offset(p.across, sp, n), s.Offset(p.up, sp, n), h, DarkGrey());
     if (sc >= 1 && sc <= kMaxChines)
-      MarkBox(area, OffsetCoord(s, sp, sc, p.across), OffsetCoord(s, sp, sc, p.up), h, Red());
+      MarkBox(area, s.Offset(p.across, sp, sc), s.Offset(p.up, sp, sc), h, Red());
   } else {
     if (sc < 1 || sc > kMaxChines || sp < 1 || sp > kChinePoints) return;
     MarkBox(area, ChineCoord(s, sc, sp, p.across), ChineCoord(s, sc, sp, p.up), h, DarkGrey());
@@ -91,7 +74,7 @@ void DrawProfile(const SharedState& s, DrawingSurface& area) {
 void DrawSections(const SharedState& s, DrawingSurface& area) {
   const ViewPlane p = PlaneOf(ShownView::Sections);
   DrawChineLines(s, area, p, true);
-  const int n = UsedChines(s);
+  const int n = s.Chines();
   for (int b = 0; b < kBulkheads; ++b) {
     DrawBulkheadOutline(s, area, p, b, DarkBlue());
     if (n < 1) continue;

@@ -8,14 +8,6 @@
 
 namespace tarvel {
 
-// Model coordinate numbers (1 X, 2 Y, 3 Z) drawn across and up in a 2-D view.
-struct ViewPlane {
-  int across, up;
-};
-ViewPlane PlaneOf(ShownView view);
-
-double OffsetCoord(const SharedState& s, int bulkhead, int chine, int coord);
-
 // What the main view and the thumbnails share: the chine lines in light
 // grey (each segment followed by a red dot at its start when `dots` is set),
 // the bulkhead outlines in dark blue, and the fixed centre line of the

@@ -122,11 +122,16 @@ TEST(HandPlotTableTest, WritingTheTableEndsWithDoneWhetherOrNotItIsWritten) {
   s.SetStatusBar(bar);
   s.ChineCount = 2;
   s.PlotterScaleX = 123.0;  // loaded afresh: no calibration file gives 500
+  const std::string before = PlotDate();
   WriteHandPlotTable(s);
+  const std::string after = PlotDate();
   auto lines = ReadLines("handplot.txt");
   ASSERT_TRUE(lines);
   EXPECT_EQ(s.PlotterScaleX.Num(), 500.0);
-  EXPECT_EQ((*lines)[0], PrintZones({"Hand plotting file for default.tvl", (*lines)[0].substr(42, 8), PlotDate()}));
+  const std::string time = (*lines)[0].substr(42, 8);
+  EXPECT_TRUE((*lines)[0] == PrintZones({"Hand plotting file for default.tvl", time, before}) ||
+              (*lines)[0] == PrintZones({"Hand plotting file for default.tvl", time, after}))
+      << (*lines)[0];
   EXPECT_EQ((*lines)[3].substr(0, 4), "0.00");
   EXPECT_EQ(bar->texts.back(), "Done...");
   EXPECT_EQ(bar->texts.size(), 6u);

@@ -22,8 +22,8 @@ TEST(PenPlotTest, HeadersCarryTheScalesAndTheDateInTheirOwnLayouts) {
 TEST(PenPlotTest, DatesAreMonthDayYear) {
   EXPECT_EQ(PlotDate("2013-12-04"), "12-04-2013");
   EXPECT_EQ(PlotDate("2027-01-31"), "01-31-2027");
-  EXPECT_EQ(PlotDate(), PlotDate(DateText()));
   const std::string today = PlotDate();
+  EXPECT_TRUE(today == PlotDate(DateText()) || PlotDate() == PlotDate(DateText()));
   ASSERT_EQ(today.size(), 10u);
   EXPECT_EQ(today[2], '-');
   EXPECT_EQ(today[5], '-');
@@ -31,8 +31,13 @@ TEST(PenPlotTest, DatesAreMonthDayYear) {
   SharedState s;
   s.PlotterScaleX = 500.0;
   s.PlotterScaleY = "498";
-  EXPECT_EQ(PatternHeader(s), "/* TARVEL: " + today + " Xscale: 500 Yscale: 498 */");
-  EXPECT_EQ(PanelHeader(s), "/* Hull Xscale: 500 Yscale: 498 " + today + " */");
+  const std::string pattern = PatternHeader(s), panel = PanelHeader(s);
+  // Midnight may pass between the calls.
+  const std::string later = PlotDate();
+  EXPECT_TRUE(pattern == "/* TARVEL: " + today + " Xscale: 500 Yscale: 498 */" ||
+              pattern == "/* TARVEL: " + later + " Xscale: 500 Yscale: 498 */") << pattern;
+  EXPECT_TRUE(panel == "/* Hull Xscale: 500 Yscale: 498 " + today + " */" ||
+              panel == "/* Hull Xscale: 500 Yscale: 498 " + later + " */") << panel;
 }
 
 TEST(PenPlotTest, StepsAreTakenDownToTheNextWholeStep) {

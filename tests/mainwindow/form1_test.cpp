@@ -23,7 +23,9 @@
 #include "mainwindow/Form4.h"
 #include "mainwindow/Shell.h"
 #include "model/DesignFile.h"
+#include "model/Pitch.h"
 #include "platform/Files.h"
+#include "platform/StatusBarWidget.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -151,6 +153,56 @@ TEST_F(Form1Test, StartUpWithoutDefaultTvl) {
   EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 140);
 }
 
+// A trial on a copy of the window's state (a pitch here) repaints the copy
+// only: the window's cascade does not run, so the window's state keeps even
+// its spun 3-D view, and its status bar keeps its texts.
+TEST_F(Form1Test, ARepaintOnACopyNeverReachesTheWindow) {
+  load();
+  s.View3DPoints[2][7][1] += 5;  // as a spin leaves it
+  const double spun = s.View3DPoints[2][7][1];
+  s.Status().SetText(2, "MBm:window");
+  SharedState trial = s;
+  trial.OffsetX[2][2] = 40.0;
+  trial.PitchAngle = 3;
+  PitchHull(trial);
+  trial.RepaintMainView();
+  EXPECT_EQ(trial.AppliedPitch.Num(), 3);
+  EXPECT_EQ(s.View3DPoints[2][7][1], spun);
+  EXPECT_EQ(s.Status().Text(2), "MBm:window");
+  EXPECT_EQ(form->StatusBar1->Text(2), "MBm:window");
+  EXPECT_EQ(s.OffsetX[2][2].Num(), 20.75);
+  EXPECT_EQ(dialogs->messages.size(), 1u);  // the start-up message only
+}
+
+// The load step sets the start values whatever the state held before it.
+TEST_F(Form1Test, TheLoadStepSetsTheStartValues) {
+  s.HeelAngle = 3;
+  s.WaterlineHeight = 12;
+  s.SelChine = 3;
+  s.SelPoint = 2;
+  s.SelectedFigure = 4;
+  s.WaterDensity = 8.5556;
+  s.ResultsIndex = 2;
+  s.SpinStep = -1;
+  s.OffsetX[2][3] = 99.0;
+  s.ChineCount = 7;
+  s.DesignFileName = "other.tvl";
+  load();
+  const SharedState start;
+  EXPECT_EQ(s.HeelAngle.Num(), start.HeelAngle.Num());
+  EXPECT_EQ(s.WaterlineHeight.Num(), 0);
+  EXPECT_EQ(s.SelChine, 1);
+  EXPECT_EQ(s.SelPoint, 1);
+  EXPECT_EQ(s.SelectedFigure, -1);
+  EXPECT_EQ(s.WaterDensity.Num(), 8.3305);
+  EXPECT_EQ(s.ResultsIndex, -1);
+  EXPECT_EQ(s.SpinStep.Num(), start.SpinStep.Num());
+  EXPECT_EQ(s.OffsetX[2][3].Num(), 30);
+  EXPECT_EQ(s.Chines(), 4);
+  EXPECT_EQ(form->Text3->text(), "4");
+  EXPECT_EQ(s.DesignFileName, "default.tvl");
+}
+
 TEST_F(Form1Test, StartUpReadsDefaultTvl) {
   {
     SharedState saved;
@@ -211,9 +263,11 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_FALSE(form->AutoSpline->isChecked());
   EXPECT_EQ(s.MaxHalfBeam.Num(), 0);  // repainted in the reverse-copy mode
 
-  // An item whose handler is not there keeps the model's mark.
+  // A water item switches the water and shows both marks.
   form->Seawater->trigger();
-  EXPECT_FALSE(form->Seawater->isChecked());
+  EXPECT_TRUE(s.Form1.Seawater);
+  EXPECT_TRUE(form->Seawater->isChecked());
+  EXPECT_FALSE(form->Freshwater->isChecked());
 
   form->Text3->setText("40");
   EXPECT_EQ(form->Text3->text(), "30");

@@ -86,6 +86,18 @@ TEST(SharedStateTest, ChinesNeverReachesBeyondTheTables) {
   }
 }
 
+TEST(SharedStateTest, OffsetByCoordinate) {
+  SharedState s;
+  const SharedState& view = s;
+  for (int b = 0; b < kBulkheads; ++b)
+    for (int c : {0, 1, 30}) {
+      EXPECT_EQ(&s.Offset(1, b, c), &s.OffsetX[b][c]);
+      EXPECT_EQ(&s.Offset(2, b, c), &s.OffsetY[b][c]);
+      EXPECT_EQ(&s.Offset(3, b, c), &s.OffsetZ[b][c]);
+      EXPECT_EQ(&view.Offset(2, b, c), &s.OffsetY[b][c]);
+    }
+}
+
 // Trial computations work on copies: a copy carries none of the window's
 // hooks or services, so whatever it computes never reaches the window.
 TEST(SharedStateTest, PitchOnACopyLeavesTheWindowAlone) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include "platform/DrawingArea.h"
 #include "platform/PaintSurface.h"
@@ -120,6 +121,22 @@ TEST(PaintSurface, APdfPageIsDrawnAtThePrintersResolutionAndWrittenAtTheEnd) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
   EXPECT_GT(file.size(), 200);
+}
+
+TEST(PaintSurface, EachEndOfAPrinterPassIsAPrintJobOfItsOwn) {
+  for (const char* name : {"sheet1.pdf", "sheet2.pdf"}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLatin1(name));
+    PaintSurface page(&printer);
+    EXPECT_EQ(page.WidthPx(), printer.width());
+    EXPECT_GT(page.WidthPx(), 2000);  // printer dots, not screen pixels
+    page.SetScale(-4.8, 92.33, 100.8, -44.33);
+    page.SetDrawWidth(4);
+    page.Box(0, 48, 96, 0, StandardColour(0));
+    page.End();
+    EXPECT_GT(QFile(QString::fromLatin1(name)).size(), 200) << name;
+  }
 }
 
 TEST(PaintSurface, WithoutADeviceNothingIsDrawnButThePenStillMoves) {

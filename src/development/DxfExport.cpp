@@ -1,0 +1,107 @@
+#include "development/DxfExport.h"
+
+#include "development/HpglExport.h"
+#include "development/PenPlot.h"
+#include "development/Progress.h"
+#include "model/PlotterScale.h"
+#include "platform/Files.h"
+#include "platform/NumberText.h"
+
+namespace tarvel {
+
+namespace {
+
+struct Inches {
+  double x = 0.0, y = 0.0;
+};
+
+class DxfWriter {
+ public:
+  explicit DxfWriter(std::vector<std::string>& out) : out_(out) {}
+  void item(const char* code, const std::string& value) {
+    out_.push_back(code);
+    out_.push_back(value);
+  }
+  void entity(const char* type) {
+    item("  0", type);
+    item("  8", "0");
+  }
+  void xy(const Inches& p, const char* codeX = " 10", const char* codeY = " 20") {
+    item(codeX, PlainNumber(p.x));
+    item(codeY, PlainNumber(p.y));
+  }
+
+ private:
+  std::vector<std::string>& out_;
+};
+
+}  // namespace
+
+std::vector<std::string> DxfLines(const std::vector<std::string>& penPlot, double scaleX, double scaleY) {
+  std::vector<std::string> out;
+  DxfWriter dxf(out);
+  dxf.item("  0", "SECTION");
+  dxf.item("  2", "ENTITIES");
+  auto inches = [&](const PlotPoint& p) { return Inches{p.x / scaleX, p.y / scaleY}; };
+  Inches current, previous;
+  bool penDown = false;
+  for (size_t i = 0; i < penPlot.size(); ++i) {
+    const DxfLineTest test = DxfLine(penPlot[i]);
+    switch (test.kind) {
+      case DxfLineKind::PenUp:
+        penDown = false;
+        break;
+      case DxfLineKind::PenDown:
+        penDown = true;
+        break;
+      case DxfLineKind::Point:
+        previous = current;
+        current = inches(*test.point);
+        if (penDown) {
+          dxf.entity("LINE");
+          dxf.xy(previous);
+          dxf.xy(current, " 11", " 21");
+        }
+        break;
+      case DxfLineKind::StartSpline: {
+        // Every line up to "end_spline" is a vertex, whatever its keyword.
+        // A block with none writes nothing.
+        std::vector<Inches> block;
+        for (++i; i < penPlot.size() && !IsEndSpline(penPlot[i]); ++i)
+          if (const std::optional<PlotPoint> p = ParsePointLine(penPlot[i])) block.push_back(inches(*p));
+        if (block.empty()) break;
+        dxf.entity("POLYLINE");
+        dxf.item(" 66", "     1");
+        dxf.item(" 10", "0.0");
+        dxf.item(" 20", "0.0");
+        for (const Inches& v : block) {
+          dxf.entity("VERTEX");
+          dxf.xy(v);
+        }
+        dxf.item("  0", "SEQEND");
+        current = block.back();
+        break;
+      }
+      case DxfLineKind::Other:
+        break;
+    }
+  }
+  dxf.item("  0", "ENDSEC");
+  dxf.item("  0", "EOF");
+  return out;
+}
+
+void ExportDxf(SharedState& s) {
+  DeleteOldExports(s.ExportPath, "chine*.dxf");
+  LoadPlotterScale(s);
+  const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
+  for (const std::string& pattern : PatternFileList(s, true)) {
+    const std::string out = ExportFileName(s.ExportPath, pattern, ".dxf");
+    ShowProgress(s, "Exporting to DXF..." + out);
+    const std::vector<std::string> lines = ReadLines(pattern).value_or(std::vector<std::string>{});
+    WriteLines(out, DxfLines(lines, scaleX, scaleY));
+  }
+  ShowProgress(s, "Done...");
+}
+
+}  // namespace tarvel

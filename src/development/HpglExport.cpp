@@ -1,0 +1,67 @@
+#include "development/HpglExport.h"
+
+#include <cmath>
+
+#include "development/PenPlot.h"
+#include "development/Progress.h"
+#include "model/PlotterScale.h"
+#include "platform/Files.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr double kUnitsPerInch = 1016;
+
+// A number as the move lines write it: a blank where a "-" would be.
+std::string signedText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+}  // namespace
+
+std::vector<std::string> HpglLines(const std::vector<std::string>& penPlot, double scaleX, double scaleY) {
+  std::vector<std::string> out{"SP 1;"};
+  int tool = CutterTool;
+  int selected = MarkerPen;
+  std::string move = "PU ";
+  for (const std::string& line : penPlot) {
+    const HpglLineTest test = HpglLine(line);
+    if (test.tool >= 0) {
+      tool = test.tool;
+      move = std::string(test.penDown ? "PD" : "PU") + (test.bare ? "" : " ");
+    }
+    if (!test.point) continue;
+    if (tool != selected) {
+      out.push_back(tool == MarkerPen ? "SP 1;" : "SP 3;");
+      selected = tool;
+    }
+    const long long x = PlotSteps(test.point->x * kUnitsPerInch / scaleX);
+    const long long y = PlotSteps(test.point->y * kUnitsPerInch / scaleY);
+    out.push_back(move + signedText(x) + ", " + signedText(y) + ";");
+  }
+  return out;
+}
+
+std::string ExportFileName(const std::string& exportPath, const std::string& patternFile, const std::string& ext) {
+  std::string base = patternFile;
+  if (base.size() >= 3 && base.compare(base.size() - 3, 3, ".vq") == 0) base.resize(base.size() - 3);
+  return JoinPath(exportPath, base + ext);
+}
+
+void DeleteOldExports(const std::string& exportPath, const std::string& pattern) {
+  for (const std::string& name : ListMatching(exportPath, pattern)) DeleteFile(JoinPath(exportPath, name));
+}
+
+void ExportHpgl(SharedState& s) {
+  DeleteOldExports(s.ExportPath, "chine*.plt");
+  LoadPlotterScale(s);
+  const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
+  for (const std::string& pattern : PatternFileList(s, true)) {
+    const std::string out = ExportFileName(s.ExportPath, pattern, ".plt");
+    ShowProgress(s, "Exporting to HPGL..." + out);
+    const std::vector<std::string> lines = ReadLines(pattern).value_or(std::vector<std::string>{});
+    WriteLines(out, HpglLines(lines, scaleX, scaleY));
+  }
+  ShowProgress(s, "Done...");
+}
+
+}  // namespace tarvel

@@ -1,0 +1,65 @@
+#include "hydrostatics/WaterlineHydrostatics.h"
+
+#include "hydrostatics/ResultsList.h"
+#include "hydrostatics/WaterlineSlider.h"
+#include "hydrostatics/WaterplaneFile.h"
+
+namespace tarvel {
+namespace {
+
+// Lowers the slider's maximum below the sheer of every station that lies
+// under the waterline, as long as that sheer lies below the maximum. Each
+// lowering moves the slider and so runs a nested computation at the lower
+// waterline, which is read again for the next station.
+void lowerBelowSheer(SharedState& s, const HydroSurfaces& views, const HullGeometry& hull) {
+  const int n = hull.chines;
+  for (int k = 1; k <= kChinePoints; ++k) {
+    const double sheer = hull.Y[n][k];
+    if (s.WaterlineHeight.Num() > sheer && sheer < s.Form1.HScroll1Max / 10.0)
+      SetSliderMaximum(s, views, SliderStepBelow(sheer));
+  }
+}
+
+}  // namespace
+
+bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views) {
+  return WaterlineHydrostatics(s, views, s);
+}
+
+bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const ChinePointGrid& grid) {
+  const HullGeometry hull = GeometryOf(grid, s.Chines());
+  const UprightOutcome out =
+      ComputeUpright(hull, s.WaterlineHeight.Num(), s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
+  if (views.Picture2) {
+    DrawWaterplaneOutline(*views.Picture2, out.waterplane);
+    views.Picture2->Refresh();
+  }
+  // A file that cannot be written loses only the file.
+  WriteWaterplaneFile(out.waterplane, s);
+  StoreFigures(s, out.figures);
+  if (out.aboveSheer) {
+    lowerBelowSheer(s, views, hull);
+    return false;
+  }
+  s.Status().SetText(1, HydroStatusLine(s));
+  ReportResults(s);
+  return true;
+}
+
+void FreshwaterClick(SharedState& s, const HydroSurfaces& views) {
+  const bool fresh = !s.Form1.Freshwater;
+  s.Form1.Freshwater = fresh;
+  s.Form1.Seawater = !fresh;
+  s.WaterDensity = fresh ? kFreshWaterDensity : kSeaWaterDensity;
+  WaterlineHydrostatics(s, views);
+}
+
+void SeawaterClick(SharedState& s, const HydroSurfaces& views) {
+  const bool sea = !s.Form1.Seawater;
+  s.Form1.Seawater = sea;
+  s.Form1.Freshwater = !sea;
+  s.WaterDensity = sea ? kSeaWaterDensity : kFreshWaterDensity;
+  WaterlineHydrostatics(s, views);
+}
+
+}  // namespace tarvel

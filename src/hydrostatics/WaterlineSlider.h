@@ -1,0 +1,37 @@
+#pragma once
+// The waterline slider HScroll1: an integer value, the waterline height in
+// tenths of an inch, within a minimum and a maximum (s.Form1.HScroll1Min,
+// HScroll1Max, HScroll1Value; these functions are their only writers). The
+// window's scroll bar only shows them.
+//
+// Whenever the value changes (set here, or pulled into a new range) the
+// change steps run at once, before the caller goes on: the waterline is
+// set, the hydrostatics run, the main window repaints and the waterline is
+// marked on two thumbnails. Setting the value already held runs nothing.
+#include "hydrostatics/HydroSurfaces.h"
+#include "model/SharedState.h"
+
+namespace tarvel {
+
+inline constexpr int kSliderArrowStep = 1;   // 0.1 inch
+inline constexpr int kSliderPageStep = 10;   // 1 inch
+
+// Sets the value; a value outside the range is refused (false), not clamped.
+bool SetSliderValue(SharedState& s, const HydroSurfaces& views, int value);
+// Sets an end of the range. The other end follows when it would lie beyond
+// it, and a value outside the new range is pulled to its edge, which runs
+// the change steps.
+void SetSliderMaximum(SharedState& s, const HydroSurfaces& views, int maximum);
+void SetSliderMinimum(SharedState& s, const HydroSurfaces& views, int minimum);
+
+// The change steps at the value held: WaterlineHeight := value x 0.1, the
+// hydrostatics, the repaint of the main window, then a colour-9 line at the
+// waterline across the profile thumbnail and then across the sections
+// thumbnail, in their scales as the repaint left them.
+void WaterlineSliderChanged(SharedState& s, const HydroSurfaces& views);
+
+// One arrow step below a height, in tenths of an inch: 10 x height - 1,
+// rounded half to even (18.75 gives 186), held to the range of an int.
+int SliderStepBelow(double height);
+
+}  // namespace tarvel

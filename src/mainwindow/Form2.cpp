@@ -1,0 +1,391 @@
+#include "mainwindow/Form2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwindow/Application.h"
+#include "nesting/PartCommands.h"
+#include "nesting/PartOutlines.h"
+#include "nesting/SheetView.h"
+#include "platform/InputCodes.h"
+#include "platform/Twips.h"
+
+namespace tarvel {
+
+namespace {
+
+// Client area at design time, twips.
+constexpr double kClientWidth = 9615;
+constexpr double kClientHeight = 6915;
+// The layout goes by the window's outer size, taken as the client area plus
+// the frame it was designed with, so that it does not shift with the
+// desktop's own frame: at the design size the view is 9480 x 5561.
+constexpr double kFrameWidth = 105;
+constexpr double kFrameHeight = 505;
+constexpr double kStripAtLoad = 288;
+
+// An arrow pointing left or right, filling a square image.
+QPixmap arrowPixmap(int side, bool right) {
+  QPixmap pixmap(side, side);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 128));
+  const double m = side * 0.2, mid = side / 2.0;
+  QPolygonF shape;
+  if (right) shape << QPointF(m, m) << QPointF(side - m, mid) << QPointF(m, side - m);
+  else shape << QPointF(side - m, m) << QPointF(m, mid) << QPointF(side - m, side - m);
+  p.drawPolygon(shape);
+  return pixmap;
+}
+
+Qt::CheckState checkState(int value) {
+  if (value == 1) return Qt::Checked;
+  if (value == 2) return Qt::PartiallyChecked;
+  return Qt::Unchecked;
+}
+
+}  // namespace
+
+Form2::Form2(SharedState& state, NestingData& data, QWidget* parent)
+    : QWidget(parent, Qt::Window), s(state), d(data) {
+  setWindowTitle(QString::fromStdString(c.Caption));
+  setFont(DesignFont(false));
+  buildControls();
+  connectHandlers();
+  resize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+  qApp->installEventFilter(this);
+  SyncFromModel();
+}
+
+Form2::~Form2() { qApp->removeEventFilter(this); }
+
+void Form2::buildControls() {
+  // The view first, so the controls below it stay in front when it scrolls.
+  Picture1 = new DrawingArea(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setCursor(Qt::CrossCursor);
+  const QColor window = palette().color(QPalette::Base);
+  Picture1->SetBackColor(Rgb{window.red(), window.green(), window.blue()});
+
+  auto makeImage = [this](const char* name, bool right) {
+    auto* image = new QLabel(this);
+    image->setObjectName(QString::fromUtf8(name));
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(arrowPixmap(TwipsToPixelsX(495) - 4, right));
+    return image;
+  };
+  Image3 = makeImage("Image3", false);
+  Image4 = makeImage("Image4", true);
+
+  auto makeButton = [this](const char* name, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), this);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+  };
+  Command1 = makeButton("Command1", "Flip");
+  Command2 = makeButton("Command2", "180");
+  Command4 = makeButton("Command4", "CCW");
+  Command6 = makeButton("Command6", "CW");
+  Command3 = makeButton("Command3", "90");
+  Command5 = makeButton("Command5", "Copy");
+  Command7 = makeButton("Command7", kWideView);
+  Command10 = makeButton("Command10", "Print");
+  Command8 = makeButton("Command8", "Save");
+
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  List1->setSortingEnabled(false);
+
+  auto makeOption = [this](const char* name, const char* text) {
+    auto* option = new QRadioButton(QString::fromUtf8(text), this);
+    option->setObjectName(QString::fromUtf8(name));
+    return option;
+  };
+  Option1 = makeOption("Option1", "3 sheets");
+  Option2 = makeOption("Option2", "4 sheets");
+  Option3 = makeOption("Option3", "5 sheets");
+
+  Label2 = new QLabel(QStringLiteral("Sheet"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Label1 = new QLabel(QStringLiteral("X"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Text2 = new QLineEdit(this);
+  Text2->setObjectName(QStringLiteral("Text2"));
+
+  Check2 = new QCheckBox(QStringLiteral("Aa"), this);
+  Check2->setObjectName(QStringLiteral("Check2"));
+  Check1 = new QCheckBox(QStringLiteral("-->"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+
+  placeControls();
+}
+
+void Form2::connectHandlers() {
+  Picture1->onPaint = [this] { Picture1_Paint(); };
+  connect(List1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { run([&] { List1_Click(List1->row(item)); }); });
+
+  auto option = [this](QRadioButton* button, int sheets, void (Form2::*handler)()) {
+    connect(button, &QRadioButton::toggled, this, [this, sheets, handler](bool on) {
+      if (!on || syncing_) return;
+      c.Sheets = sheets;
+      run([&] { (this->*handler)(); });
+    });
+  };
+  option(Option1, 3, &Form2::Option1_Click);
+  option(Option2, 4, &Form2::Option2_Click);
+  option(Option3, 5, &Form2::Option3_Click);
+
+  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (syncing_) return;
+    c.Text1 = text.toStdString();
+    run([this] { Text1_Change(); });
+  });
+  connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (syncing_) return;
+    c.Text2 = text.toStdString();
+    run([this] { Text2_Change(); });
+  });
+
+  // A click unticks a ticked or greyed box and ticks an unticked one; only
+  // the program greys it.
+  connect(Check1, &QCheckBox::clicked, this, [this] { SetCheck1(c.Check1 == 0 ? 1 : 0); });
+  connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
+    c.Check2 = on ? 1 : 0;
+    run([this] { Check2_Click(); });
+  });
+
+  auto button = [this](QPushButton* b, void (Form2::*handler)()) {
+    connect(b, &QPushButton::clicked, this, [this, handler] { run([&] { (this->*handler)(); }); });
+  };
+  button(Command1, &Form2::Command1_Click);
+  button(Command2, &Form2::Command2_Click);
+  button(Command3, &Form2::Command3_Click);
+  button(Command4, &Form2::Command4_Click);
+  button(Command5, &Form2::Command5_Click);
+  button(Command6, &Form2::Command6_Click);
+  button(Command7, &Form2::Command7_Click);
+}
+
+void Form2::placeControls() {
+  for (const ControlPlace& place : NestingControlPlaces(c)) {
+    auto* w = findChild<QWidget*>(QString::fromStdString(place.name), Qt::FindDirectChildrenOnly);
+    if (!w) continue;
+    const QRect r = TwipRect(place.left, place.top, place.width, place.height);
+    if (w->geometry() != r) w->setGeometry(r);
+  }
+}
+
+void Form2::SyncFromModel() {
+  if (syncing_) return;
+  syncing_ = true;
+  const QString caption = QString::fromStdString(c.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+
+  QStringList names;
+  for (const std::string& name : c.List1) names << QString::fromStdString(name);
+  QStringList shown;
+  for (int i = 0; i < List1->count(); ++i) shown << List1->item(i)->text();
+  if (names != shown) {
+    List1->clear();
+    List1->addItems(names);
+  }
+
+  QRadioButton* const options[3] = {Option1, Option2, Option3};
+  for (int i = 0; i < 3; ++i)
+    if (c.Sheets == 3 + i && !options[i]->isChecked()) options[i]->setChecked(true);
+  auto setText = [](QLineEdit* box, const std::string& text) {
+    const QString q = QString::fromStdString(text);
+    if (box->text() != q) box->setText(q);
+  };
+  setText(Text1, c.Text1);
+  setText(Text2, c.Text2);
+  if (Check1->checkState() != checkState(c.Check1)) Check1->setCheckState(checkState(c.Check1));
+  if (Check2->isChecked() != (c.Check2 != 0)) Check2->setChecked(c.Check2 != 0);
+  const QString mode = QString::fromStdString(c.Command7);
+  if (Command7->text() != mode) Command7->setText(mode);
+  Image3->setFrameStyle(c.Image3Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  Image4->setFrameStyle(c.Image4Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  placeControls();
+  syncing_ = false;
+}
+
+void Form2::refreshView() {
+  RefreshSheetView(*Picture1, d, c);
+  Picture1->update();
+}
+
+void Form2::Form_Load() {
+  CentreOnScreen(*this);
+  show();
+  c = NestingControls();
+  Form_Resize();
+  SyncFromModel();
+  d.StripLength = kStripAtLoad;
+  refreshView();
+  LoadPartOutlines(d, c);
+  SyncFromModel();
+  // The view drawn above still showed the outlines of the earlier reading.
+  refreshView();
+}
+
+void Form2::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  hide();
+}
+
+void Form2::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (unloaded_) return;
+  Form_Unload();
+  if (onUnloaded) onUnloaded();
+}
+
+void Form2::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Form_Resize();
+}
+
+void Form2::Form_Resize() {
+  LayOutNestingWindow(c, PixelsToTwipsX(width()) + kFrameWidth, PixelsToTwipsY(height()) + kFrameHeight);
+  placeControls();
+  refreshView();
+}
+
+void Form2::Form_KeyDown(int& keyCode, int) {
+  if (keyCode == 37) {
+    Image4_Click();
+    keyCode = 0;
+  } else if (keyCode == 39) {
+    Image3_Click();
+    keyCode = 0;
+  }
+}
+
+void Form2::SetCheck1(int value) {
+  if (value == c.Check1) return;
+  c.Check1 = value;
+  run([this] { Check1_Click(); });
+}
+
+void Form2::Picture1_Paint() { refreshView(); }
+
+void Form2::List1_Click(int index) {
+  ClickPartList(d, index);
+  refreshView();
+}
+
+void Form2::sheetsChosen(int sheets) {
+  c.Sheets = sheets;
+  ResetScroll(c);
+  refreshView();
+}
+
+void Form2::Option1_Click() { sheetsChosen(3); }
+void Form2::Option2_Click() { sheetsChosen(4); }
+void Form2::Option3_Click() { sheetsChosen(5); }
+
+void Form2::Text1_Change() {
+  ResetScroll(c);
+  refreshView();
+}
+
+void Form2::Text2_Change() {
+  ResetScroll(c);
+  refreshView();
+}
+
+void Form2::Check1_Click() { s.NestMeasureMode = c.Check1; }
+
+void Form2::Check2_Click() { refreshView(); }
+
+void Form2::Command1_Click() {
+  FlipSelected(d);
+  refreshView();
+}
+
+void Form2::Command2_Click() {
+  TurnSelected(d, 180);
+  refreshView();
+}
+
+void Form2::Command3_Click() {
+  TurnSelected(d, 90);
+  refreshView();
+}
+
+void Form2::Command4_Click() {
+  TurnSelected(d, 0.25);
+  refreshView();
+}
+
+void Form2::Command5_Click() {
+  CopySelected(d);
+  refreshView();
+}
+
+void Form2::Command6_Click() {
+  TurnSelected(d, -0.25);
+  refreshView();
+}
+
+void Form2::Command7_Click() {
+  NextViewMode(c);
+  placeControls();
+  refreshView();
+}
+
+void Form2::Image3_Click() { ScrollLeftArrow(c, s.Dialog()); }
+void Form2::Image4_Click() { ScrollRightArrow(c, s.Dialog()); }
+void Form2::Image3_MouseDown() { c.Image3Border = true; }
+void Form2::Image3_MouseUp() { c.Image3Border = false; }
+void Form2::Image4_MouseDown() { c.Image4Border = true; }
+void Form2::Image4_MouseUp() { c.Image4Border = false; }
+
+// Installed on the application: the arrow images' presses and releases,
+// and the key preview.
+bool Form2::eventFilter(QObject* watched, QEvent* e) {
+  if ((watched == Image3 || watched == Image4) &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+    auto* mouse = static_cast<QMouseEvent*>(e);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const bool left = watched == Image3;
+    if (e->type() == QEvent::MouseButtonPress) {
+      run([&] { left ? Image3_MouseDown() : Image4_MouseDown(); });
+    } else {
+      run([&] { left ? Image3_MouseUp() : Image4_MouseUp(); });
+      if (static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+        run([&] { left ? Image3_Click() : Image4_Click(); });
+    }
+    return true;
+  }
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this) return false;
+  // The event comes by again for each parent it travels on to; only its
+  // first receiver counts.
+  QWidget* focus = focusWidget();
+  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+  auto* key = static_cast<QKeyEvent*>(e);
+  int code = WindowsKeyCode(key->key());
+  if (code == 0) return false;
+  run([&] { Form_KeyDown(code, ShiftState(key->modifiers())); });
+  return code == 0;
+}
+
+}  // namespace tarvel

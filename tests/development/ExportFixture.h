@@ -1,0 +1,63 @@
+#pragma once
+// What the export tests share: a pattern run's files in the current
+// directory, a recorder of the progress texts, and the third-party readers
+// that check the exports.
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "development/LevelPanels.h"
+#include "development/ProgressRecorder.h"
+#include "development/PanelDevelopment.h"
+#include "development/StripFile.h"
+#include "model/ChinePoints.h"
+#include "platform/Files.h"
+#include "support/TestPaths.h"
+
+namespace tarvel::testing {
+
+inline std::vector<std::string> FileLines(const std::string& file) {
+  return ReadLines(file).value_or(std::vector<std::string>{});
+}
+
+inline int CountOf(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (const std::string& l : lines) n += l == text;
+  return n;
+}
+
+// The developed and levelled chine panels of the sample hull, a bulkhead, a
+// transom and the sheet: the pattern files a run leaves for the exports.
+inline void WriteSampleRun(SharedState& s) {
+  RunModelRepaint(s);
+  for (int i = 1; i < s.Chines(); ++i)
+    ASSERT_TRUE(WriteStripFile("chine" + std::to_string(i) + ".tri", ChineLine(s, i), ChineLine(s, i + 1)));
+  ExpandPanels(s);
+  LevelPanels(s);
+  ASSERT_TRUE(CopyFile(FixturePath("bulkhead.vq"), "bhead1.vq"));
+  ASSERT_TRUE(CopyFile(FixturePath("bulkhead.vq"), "transom.vq"));
+  ASSERT_TRUE(CopyFile(FixturePath("4x8.vq"), "4x8.vq"));
+}
+
+// Runs a program; nullopt when it is not installed.
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+inline std::optional<ToolRun> RunTool(const QString& program, const QStringList& args) {
+  const QString path = program.startsWith('/') ? program : QStandardPaths::findExecutable(program);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
+  QProcess run;
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.setStandardInputFile(QProcess::nullDevice());
+  run.start(path, args);
+  if (!run.waitForFinished(60000)) return ToolRun{};
+  return ToolRun{run.exitCode(), run.readAll().toStdString()};
+}
+
+}  // namespace tarvel::testing

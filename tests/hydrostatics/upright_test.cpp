@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "hydrostatics/Upright.h"
+
+namespace tarvel {
+namespace {
+
+// Two chine lines, each a straight line along the length at stations
+// z = 0, 12, .. 144, with the given half-breadths and heights.
+HullGeometry Prism(double x1, double y1, double x2, double y2, double z0 = 0, double step = 12) {
+  HullGeometry h;
+  h.chines = 2;
+  for (int j = 1; j <= kChinePoints; ++j) {
+    const double z = z0 + step * (j - 1);
+    h.X[1][j] = x1, h.Y[1][j] = y1, h.Z[1][j] = z;
+    h.X[2][j] = x2, h.Y[2][j] = y2, h.Z[2][j] = z;
+  }
+  return h;
+}
+
+constexpr double kFresh = 8.3305;
+constexpr double kSea = 8.5556;
+
+TEST(UprightTest, WorkedExamples) {
+  struct Case {
+    const char* name;
+    HullGeometry hull;
+    double wl, density, maxZ;
+    double volume, displacement, length, lateral, prismatic, cbz, cby, cbx, dl, hullSpeed, section;
+  };
+  const Case cases[] = {
+      // Box of half-breadth 24, depth 20, length 144 floating at 6 inches.
+      {"box", Prism(24, 0, 24, 20), 6, kFresh, 144,
+       41472, 1495.60, 144, 864, 1, 72, 3, 12, 386.4, 4.64, 288},
+      // The same box in sea water displaces more by the ratio of densities.
+      {"box in sea water", Prism(24, 0, 24, 20), 6, kSea, 144,
+       41472, 1536.01, 144, 864, 1, 72, 3, 12, 396.8, 4.64, 288},
+      // A V prism whose keel lies on the centre line.
+      {"V prism", Prism(0, 0, 12, 12), 6, kFresh, 144,
+       36 * 144, 36 * 144 * kFresh / 231, 144, 864, 1, 72, 4, 2, 0, 4.64, 36},
+      // A keel panel of half-breadth 4: each half section is the trapezoid
+      // (0, 0), (4, 0), (10, 6), (0, 6).
+      {"keel panel", Prism(4, 0, 16, 12), 6, kFresh, 144,
+       84 * 144, 84 * 144 * kFresh / 231, 144, 864, 1, 72, 144.0 / 42, 936.0 / 252, 0, 4.64, 84},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UprightOutcome out = ComputeUpright(c.hull, c.wl, c.density, c.maxZ, {});
+    const UprightFigures& f = out.figures;
+    EXPECT_FALSE(out.aboveSheer);
+    for (int j = 1; j <= kChinePoints; ++j) EXPECT_NEAR(out.sectionArea[j], c.section, 1e-9);
+    EXPECT_NEAR(f.DisplacedVolume, c.volume, 1e-6);
+    EXPECT_NEAR(f.Displacement, c.displacement, 0.005);
+    EXPECT_EQ(f.WaterlineLength, c.length);
+    EXPECT_NEAR(f.LateralArea, c.lateral, 1e-9);
+    EXPECT_NEAR(f.PrismaticCoeff, c.prismatic, 1e-12);
+    EXPECT_NEAR(f.CbZ, c.cbz, 1e-9);
+    EXPECT_NEAR(f.CbY, c.cby, 1e-9);
+    EXPECT_NEAR(f.CbX, c.cbx, 1e-9);
+    EXPECT_NEAR(f.ClaZ, 72, 1e-9);
+    EXPECT_NEAR(f.ClaY, 3, 1e-9);
+    if (c.dl != 0) {
+      EXPECT_NEAR(f.DLRatio, c.dl, 0.05);
+    }
+    EXPECT_NEAR(f.DisplacementSpeed, c.hullSpeed, 0.005);
+    EXPECT_EQ(f.WaterlineFwdZ, 0);
+    EXPECT_EQ(f.WaterlineAftZ, 144);
+  }
+}
+
+TEST(UprightTest, DisplacementAndLengthAreSinglePrecision) {
+  const UprightFigures f = ComputeUpright(Prism(24, 0, 24, 20), 6, kFresh, 144, {}).figures;
+  EXPECT_EQ(f.Displacement, static_cast<float>(kFresh * 41472 / 231));
+  EXPECT_NE(static_cast<double>(f.Displacement), kFresh * 41472 / 231);
+  // D/L from the single-precision values.
+  EXPECT_DOUBLE_EQ(f.DLRatio, (static_cast<double>(f.Displacement) / 2240) / std::pow(144 * 0.01 / 12, 3));
+  EXPECT_DOUBLE_EQ(f.SLRatio, 8.26 / std::pow(f.DLRatio, 0.311));
+}
+
+// The centre of buoyancy along the length is the volume's centroid, also
+// when the box starts behind Z = 0 (nothing is added ahead of the stem) and
+// when the stations are spaced unevenly.
+TEST(UprightTest, LongitudinalCentreIsTheVolumesCentroid) {
+  const UprightFigures shifted = ComputeUpright(Prism(24, 0, 24, 20, 10, 134.0 / 12), 6, kFresh, 144, {}).figures;
+  EXPECT_NEAR(shifted.DisplacedVolume, 288 * 134, 1e-6);
+  EXPECT_NEAR(shifted.CbZ, 10 + 67, 1e-9);
+
+  HullGeometry uneven = Prism(24, 0, 24, 20);
+  const double z[14] = {0, 0, 12.1, 24.2, 36, 40, 55, 72, 90, 100, 108, 120, 131, 144};
+  for (int j = 1; j <= kChinePoints; ++j) uneven.Z[1][j] = uneven.Z[2][j] = z[j];
+  EXPECT_NEAR(ComputeUpright(uneven, 6, kFresh, 144, {}).figures.CbZ, 72, 1e-9);
+
+  // A section area growing linearly along the length: a wedge whose
+  // breadth grows from 0 at the bow, centroid at two thirds of its length.
+  HullGeometry wedge = Prism(0, 0, 0, 20);
+  for (int j = 1; j <= kChinePoints; ++j) wedge.X[1][j] = wedge.X[2][j] = 2.0 * (j - 1);
+  const UprightFigures w = ComputeUpright(wedge, 6, kFresh, 144, {}).figures;
+  EXPECT_NEAR(w.CbZ, 96, 1e-9);
+  EXPECT_NEAR(w.DisplacedVolume, 0.5 * 144 * (2 * 24 * 6), 1e-6);
+}
+
+TEST(UprightTest, WaterplanePoints) {
+  // Chine 1 rises above the waterline at the bow: those stations keep the
+  // keel point and have no area.
+  HullGeometry h = Prism(10, 0, 20, 20);
+  h.Y[1][1] = 8, h.Y[1][2] = 7;
+  const UprightOutcome out = ComputeUpright(h, 5, kFresh, 144, {});
+  EXPECT_EQ(out.sectionArea[1], 0);
+  EXPECT_EQ(out.sectionArea[2], 0);
+  EXPECT_EQ(out.waterplane[1].Xw, 10);
+  EXPECT_EQ(out.waterplane[1].Zw, 0);
+  EXPECT_EQ(out.waterplane[2].Zw, 12);
+  // Elsewhere the crossing between the chines: a quarter of the way up.
+  EXPECT_DOUBLE_EQ(out.waterplane[5].Xw, 12.5);
+  EXPECT_DOUBLE_EQ(out.waterplane[5].Zw, 48);
+  // A keel line rising above the waterline forward puts the forward end
+  // of the waterline on the keel line, behind the stem.
+  EXPECT_NEAR(out.figures.WaterlineFwdZ, 12 + 12 * (5 - 7) / (0 - 7.0), 1e-9);
+
+  // Both chines exactly at the waterline: the upper point.
+  HullGeometry level = Prism(10, 5, 20, 5);
+  EXPECT_EQ(ComputeUpright(level, 5, kFresh, 144, {}).waterplane[3].Xw, 20);
+}
+
+TEST(UprightTest, StemPointOnTheWaterlineIsTheForwardEnd) {
+  HullGeometry h;
+  h.chines = 3;
+  for (int j = 1; j <= kChinePoints; ++j)
+    for (int c = 1; c <= 3; ++c) {
+      h.X[c][j] = 10.0 * c;
+      h.Y[c][j] = 6.0 * (c - 1);
+      h.Z[c][j] = 12.0 * (j - 1);
+    }
+  h.Z[2][1] = 3;  // the stem rakes: chine 2 lies at Z 3 on the stem
+  h.Z[3][1] = -4;
+  const UprightFigures f = ComputeUpright(h, 6, kFresh, 144, {}).figures;
+  EXPECT_EQ(f.WaterlineFwdZ, 3);
+}
+
+TEST(UprightTest, WaterlineAboveTheSheerIsFlaggedAndIncomplete) {
+  UprightFigures before;
+  before.CbZ = 1, before.CbY = 2, before.LateralArea = 3, before.WaterlineLength = 4, before.PrismaticCoeff = 5;
+  HullGeometry h = Prism(24, 0, 24, 20);
+  h.Y[2][7] = 5;
+  const UprightOutcome out = ComputeUpright(h, 6, kFresh, 144, before);
+  EXPECT_TRUE(out.aboveSheer);
+  EXPECT_EQ(out.figures.CbZ, 1);
+  EXPECT_EQ(out.figures.LateralArea, 3);
+  EXPECT_EQ(out.figures.WaterlineLength, 0);
+  EXPECT_EQ(out.figures.PrismaticCoeff, 0);
+  // The station whose sheer lies under the water gives its sheer point.
+  EXPECT_EQ(out.waterplane[7].Xw, 24);
+  EXPECT_FALSE(ComputeUpright(h, 5, kFresh, 144, before).aboveSheer);
+}
+
+// Every quotient whose divisor is 0 keeps its value, and nothing comes out
+// NaN or infinite.
+TEST(UprightTest, DivisionsByZeroKeepTheirValues) {
+  UprightFigures before;
+  before.CbX = 11, before.CbY = 12, before.CbZ = 13, before.ClaY = 14, before.ClaZ = 15;
+  before.DLRatio = 16, before.SLRatio = 17, before.DisplacementSpeed = 18, before.ButtockAngle = 19;
+
+  // No water: every station above the waterline at 0.
+  const UprightFigures dry = ComputeUpright(Prism(24, 1, 24, 20), 0, kFresh, 144, before).figures;
+  EXPECT_EQ(dry.DisplacedVolume, 0);
+  EXPECT_EQ(dry.Displacement, 0);
+  EXPECT_EQ(dry.CbZ, 13);
+  EXPECT_EQ(dry.CbY, 12);
+  EXPECT_EQ(dry.CbX, 11);
+  EXPECT_EQ(dry.LateralArea, 0);
+  EXPECT_EQ(dry.ClaY, 14);
+  EXPECT_EQ(dry.ClaZ, 15);
+  EXPECT_EQ(dry.WaterlineFwdZ, 0);
+  EXPECT_EQ(dry.WaterlineAftZ, 144);
+  EXPECT_EQ(dry.WaterlineLength, 144);
+  EXPECT_EQ(dry.DLRatio, 0);     // no displacement over a length
+  EXPECT_EQ(dry.SLRatio, 17);    // D/L of 0
+  EXPECT_EQ(dry.PrismaticCoeff, 0);
+
+  // MaxZ 0 and no crossing: a waterline length of 0.
+  const UprightFigures noLength = ComputeUpright(Prism(24, 1, 24, 20), 0, kFresh, 0, before).figures;
+  EXPECT_EQ(noLength.WaterlineLength, 0);
+  EXPECT_EQ(noLength.DLRatio, 16);
+  EXPECT_EQ(noLength.DisplacementSpeed, 0);
+  EXPECT_EQ(noLength.PrismaticCoeff, 0);
+
+  // A negative length (MaxZ negative, no crossing) keeps S/L and hull speed.
+  const UprightFigures negative = ComputeUpright(Prism(24, 1, 24, 20), 0, kFresh, -10, before).figures;
+  EXPECT_EQ(negative.WaterlineLength, -10);
+  EXPECT_EQ(negative.SLRatio, 17);
+  EXPECT_EQ(negative.DisplacementSpeed, 18);
+  EXPECT_TRUE(std::isfinite(negative.DLRatio));
+
+  // Chine 2 at the same Z on bulkhead 3 and the transom: the buttock angle stays.
+  HullGeometry flat = Prism(24, 0, 24, 20);
+  flat.Z[2][13] = flat.Z[2][10];
+  EXPECT_EQ(ComputeUpright(flat, 6, kFresh, 144, before).figures.ButtockAngle, 19);
+}
+
+TEST(UprightTest, ButtockAngleUsesChineTwoAft) {
+  HullGeometry h = Prism(24, 0, 24, 20);
+  h.Y[2][13] = 20 + 36 * std::tan(10 * SharedState::PiConst / 180);
+  const UprightFigures f = ComputeUpright(h, 6, kFresh, 144, {}).figures;
+  EXPECT_NEAR(f.ButtockAngle, 10, 1e-9);
+}
+
+TEST(UprightTest, GeometryOfReadsTheGridAsNumbers) {
+  ChinePointGrid g;
+  g.ChinePoints[2][5][1] = "12.5";
+  g.ChinePoints[2][5][2] = 3.0;
+  g.ChinePoints[3][5][3] = 9.0;
+  const HullGeometry h = GeometryOf(g, 2);
+  EXPECT_EQ(h.chines, 2);
+  EXPECT_EQ(h.X[2][5], 12.5);
+  EXPECT_EQ(h.Y[2][5], 3);
+  EXPECT_EQ(h.Z[3][5], 0);  // beyond the chine count
+  EXPECT_EQ(GeometryOf(g, 99).chines, kMaxChines);
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "nesting/PartOutlines.h"
+#include "nesting/SheetView.h"
+#include "platform/DrawingArea.h"
+#include "platform/Files.h"
+#include "platform/RecordingSurface.h"
+#include "platform/Services.h"
+#include "support/TestPaths.h"
+
+namespace tarvel {
+namespace {
+
+using Kind = Primitive::Kind;
+
+TEST(SheetViewTest, ScaleTable) {
+  struct Case {
+    const char* mode;
+    double w, h, strip, width;
+    double right, top;
+  };
+  const Case cases[] = {
+      // 9480 / 5561 < 288 / 48: the strip fills the width.
+      {kFullView, 9480, 5561, 288, 48, 289.5, 288 * 5561.0 / 9480 + 1.5},
+      {kFalseView, 9480, 5561, 288, 48, 289.5, 49.5},
+      // 5 sheets in the wide view: 32767 / 5561 < 480 / 48.
+      {kWideView, 32767, 5561, 480, 48, 481.5, 480 * 5561.0 / 32767 + 1.5},
+      // A view wider than the strip's proportion: the strip fills the height.
+      {kWideView, 32767, 1000, 288, 48, 48 * 32.767 + 1.5, 49.5},
+      {kFullView, 9480, 5561, 96, 96, 96 * 9480 / 5561.0 + 1.5, 97.5},
+  };
+  for (const Case& t : cases) {
+    const SheetViewRect r = SheetViewScale(t.mode, t.w, t.h, t.strip, t.width);
+    EXPECT_EQ(r.left, -1.5);
+    EXPECT_EQ(r.bottom, -1.5);
+    EXPECT_DOUBLE_EQ(r.right, t.right) << t.mode << " " << t.w;
+    EXPECT_DOUBLE_EQ(r.top, t.top) << t.mode << " " << t.w;
+  }
+  EXPECT_NEAR(SheetViewScale(kFullView, 9480, 5561, 288, 48).top, 170.44, 0.005);
+}
+
+struct Fixture {
+  NestingData d;
+  NestingControls c;
+  RecordingSurface view{2184, 371};
+  Fixture() {
+    EXPECT_TRUE(CopyFile(FixturePath("handplot.txt"), "handplot.txt"));
+    LoadPartOutlines(d, c);
+  }
+  void paint() {
+    view.ops.clear();
+    PaintSheetView(view, d, c);
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const Primitive& p : view.Of(Kind::Text)) out.push_back(p.text);
+    return out;
+  }
+};
+
+TEST(SheetViewTest, DrawsSheetsThenPartsThenTheSelectionMark) {
+  Fixture f;
+  f.d.PartPlaced[1] = 1;  // transom, 5 points, centre (4, 3)
+  f.d.CopyPlaced[1] = 1;
+  f.d.CopyPosX[1] = 50;
+  f.d.CopyPosY[1] = 20;
+  f.d.SelectedPart = 1;
+  f.paint();
+
+  EXPECT_DOUBLE_EQ(f.d.SheetWidth, 48);
+  EXPECT_DOUBLE_EQ(f.d.SheetLength, 96);
+  EXPECT_DOUBLE_EQ(f.d.StripLength, 288);
+  const Primitive& scale = f.view.ops.at(0);
+  ASSERT_EQ(scale.kind, Kind::Scale);
+  EXPECT_EQ(scale.x1, -1.5);
+  EXPECT_DOUBLE_EQ(scale.x2, 289.5);
+  EXPECT_EQ(scale.y2, -1.5);
+
+  const auto sheets = f.view.Of(Kind::Box, StandardColour(7));
+  ASSERT_EQ(sheets.size(), 3u);
+  EXPECT_EQ(sheets[2].x1, 192);
+  EXPECT_EQ(sheets[2].y1, 48);
+  EXPECT_EQ(sheets[2].x2, 288);
+  EXPECT_EQ(sheets[2].y2, 0);
+  EXPECT_EQ(f.texts(), (std::vector<std::string>{" 1", " 2", " 3", "transom.vq", "Copy of transom.vq"}));
+  for (const Primitive& p : f.view.Of(Kind::Text))
+    if (p.text[0] == ' ') EXPECT_EQ(p.colour, StandardColour(7));
+
+  // The part: a circle round its first point, its outline closed in black.
+  const auto circles = f.view.Of(Kind::Circle, StandardColour(5));
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_DOUBLE_EQ(circles[0].x1, 0);  // (4, 3) + (-4, -3)
+  EXPECT_DOUBLE_EQ(circles[0].y1, 0);
+  EXPECT_DOUBLE_EQ(circles[0].x2, 0.48);
+  const auto black = f.view.Of(Kind::Line, StandardColour(0));
+  ASSERT_EQ(black.size(), 5u);
+  EXPECT_DOUBLE_EQ(black[4].x1, 0);  // closing line from point 5 (2, 5) ...
+  EXPECT_DOUBLE_EQ(black[4].y1, 6);
+  EXPECT_DOUBLE_EQ(black[4].x2, 0);  // ... back to point 1 (2, -1)
+  EXPECT_DOUBLE_EQ(black[4].y2, 0);
+  const auto copyLines = f.view.Of(Kind::Line, StandardColour(8));
+  ASSERT_EQ(copyLines.size(), 5u);
+  EXPECT_DOUBLE_EQ(copyLines[0].x1, 46);
+  EXPECT_DOUBLE_EQ(copyLines[0].y1, 17);
+  const auto handles = f.view.Of(Kind::Box, StandardColour(13));
+  ASSERT_EQ(handles.size(), 2u);
+  EXPECT_EQ(handles[0].x1, 3);
+  EXPECT_EQ(handles[0].y2, 4);
+
+  // The selection mark, filled, after everything else, at the part's centre.
+  const Primitive& last = f.view.ops.back();
+  EXPECT_EQ(last.colour, StandardColour(10));
+  const auto mark = f.view.Of(Kind::Box, StandardColour(10));
+  ASSERT_EQ(mark.size(), 1u);
+  EXPECT_EQ(mark[0].x1, 3);
+  EXPECT_EQ(mark[0].y1, 2);
+  EXPECT_GT(f.view.Of(Kind::Line, StandardColour(10)).size(), 1u);
+  size_t markAt = 0;
+  for (size_t i = 0; i < f.view.ops.size(); ++i)
+    if (f.view.ops[i].colour == StandardColour(10)) {
+      markAt = i;
+      break;
+    }
+  for (size_t i = markAt; i < f.view.ops.size(); ++i) EXPECT_EQ(f.view.ops[i].colour, StandardColour(10));
+}
+
+TEST(SheetViewTest, SelectedCopyAndUnplacedSelection) {
+  Fixture f;
+  f.d.CopyPosX[4] = 100;
+  f.d.CopyPosY[4] = 30;
+  f.d.SelectedPart = 4;
+  f.d.SelectedIsCopy = 1;
+  f.paint();
+  // Nothing is on the sheets, yet the copy's centre carries the mark.
+  EXPECT_TRUE(f.view.Of(Kind::Line, StandardColour(0)).empty());
+  EXPECT_TRUE(f.view.Of(Kind::Circle).empty());
+  const auto mark = f.view.Of(Kind::Box, StandardColour(10));
+  ASSERT_EQ(mark.size(), 1u);
+  EXPECT_EQ(mark[0].x1, 99);
+  EXPECT_EQ(mark[0].y1, 29);
+}
+
+TEST(SheetViewTest, NamesOffEmptyPartAndNamesBeyondTheList) {
+  Fixture f;
+  f.d.PartPlaced[3] = 1;  // bhead2.vq, no points
+  f.d.PartPlaced[4] = 1;
+  f.c.Check2 = 0;
+  f.paint();
+  EXPECT_EQ(f.texts(), (std::vector<std::string>{" 1", " 2", " 3"}));
+  EXPECT_EQ(f.view.Of(Kind::Circle).size(), 1u);  // chine1 only
+  EXPECT_EQ(f.view.Of(Kind::Line, StandardColour(0)).size(), 14u);
+  EXPECT_EQ(f.view.Of(Kind::Box, StandardColour(13)).size(), 2u);
+
+  // The table went missing: the parts stay placed, the list is empty.
+  NestingControls empty;
+  empty.Sheets = 5;
+  f.c = empty;
+  f.d.CopyPlaced[4] = 1;
+  f.paint();
+  EXPECT_DOUBLE_EQ(f.d.StripLength, 480);
+  EXPECT_EQ(f.texts(), (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5", "", "", "Copy of "}));
+}
+
+TEST(SheetViewTest, SizeBoxes) {
+  Fixture f;
+  f.c.Text1 = "-48";
+  f.c.Text2 = "96''";
+  f.paint();
+  EXPECT_DOUBLE_EQ(f.d.SheetWidth, 48);
+  EXPECT_EQ(f.view.Of(Kind::Box, StandardColour(7)).size(), 3u);
+
+  f.c.Text1 = "";
+  f.c.Sheets = 4;
+  f.paint();
+  EXPECT_TRUE(f.view.ops.empty());
+  EXPECT_EQ(f.d.SheetWidth, 0);
+  EXPECT_DOUBLE_EQ(f.d.StripLength, 288);  // kept from the last full repaint
+
+  f.c.Text1 = "48";
+  f.c.Text2 = "abc";
+  f.paint();
+  EXPECT_TRUE(f.view.ops.empty());
+  EXPECT_DOUBLE_EQ(f.d.SheetWidth, 48);
+  EXPECT_EQ(f.d.SheetLength, 0);
+}
+
+TEST(SheetViewTest, ViewModesAndArrows) {
+  NestingControls c;
+  ScriptedDialogs dialogs;
+  LayOutNestingWindow(c, 9720, 7420);
+  EXPECT_EQ(c.ViewWidth, 32767);
+  EXPECT_EQ(c.ViewHeight, 5561);
+
+  ScrollLeftArrow(c, dialogs);
+  EXPECT_EQ(c.ScrollLeft, 3120);
+  ScrollLeftArrow(c, dialogs);
+  EXPECT_EQ(c.ScrollLeft, 3120);
+  EXPECT_EQ(dialogs.beeps, 1);
+
+  NextViewMode(c);
+  EXPECT_EQ(c.Command7, kFullView);
+  EXPECT_EQ(c.ScrollLeft, 120);
+  EXPECT_EQ(c.ViewWidth, 9480);
+  // The right arrow tests the wide width in every mode.
+  for (int i = 0; i < 8; ++i) ScrollRightArrow(c, dialogs);
+  EXPECT_EQ(c.ScrollLeft, 120 - 8 * 3000);
+  EXPECT_EQ(dialogs.beeps, 1);
+  ScrollRightArrow(c, dialogs);
+  EXPECT_EQ(c.ScrollLeft, 120 - 8 * 3000);
+  EXPECT_EQ(dialogs.beeps, 2);
+
+  NextViewMode(c);
+  EXPECT_EQ(c.Command7, kFalseView);
+  EXPECT_EQ(c.ViewWidth, 9480);
+  EXPECT_EQ(c.ScrollLeft, 120);
+  NextViewMode(c);
+  EXPECT_EQ(c.Command7, kWideView);
+  EXPECT_EQ(c.ViewWidth, 32767);
+}
+
+TEST(SheetViewTest, Layout) {
+  NestingControls c;
+  c.Command7 = kFullView;
+  c.ScrollLeft = 3120;
+  LayOutNestingWindow(c, 12000, 9000);
+  EXPECT_EQ(c.ViewWidth, 11760);
+  EXPECT_EQ(c.ViewHeight, 9000 - 1859);
+  EXPECT_EQ(c.ScrollLeft, 3120);
+  auto place = [&](const std::string& name) {
+    for (const ControlPlace& p : NestingControlPlaces(c))
+      if (p.name == name) return p;
+    ADD_FAILURE() << name;
+    return ControlPlace{};
+  };
+  EXPECT_EQ(place("Picture1").left, 3120);
+  EXPECT_EQ(place("Image4").left, 12000 - 720);
+  EXPECT_EQ(place("Command10").top, 9000 - 1660 + 390);
+  EXPECT_EQ(place("Label1").top, 9000 - 820);
+  EXPECT_EQ(NestingControlPlaces(c).size(), 22u);
+
+  // A window shorter than 1859 twips keeps the view's height.
+  LayOutNestingWindow(c, 12000, 1800);
+  EXPECT_EQ(c.ViewHeight, 9000 - 1859);
+}
+
+TEST(SheetViewTest, PixelsOfARealView) {
+  Fixture f;
+  f.d.PartPlaced[4] = 1;  // chine1, 140 x 17.5, centre (70, 8.75)
+  f.d.SelectedPart = 4;
+  f.c.Check2 = 0;
+  f.c.Command7 = kFalseView;
+  f.c.ViewWidth = 9480;
+  DrawingArea area;
+  area.resize(632, 371);
+  RefreshSheetView(area, f.d, f.c);
+  const QImage& image = area.Image();
+  const UserScale& s = area.Scale();
+  auto pixel = [&](double x, double y) {
+    return image.pixelColor(static_cast<int>(std::lround(s.ToDeviceX(x))),
+                            static_cast<int>(std::lround(s.ToDeviceY(y))));
+  };
+  EXPECT_EQ(pixel(70, 8.75), QColor(0, 255, 0));           // the selection mark
+  EXPECT_EQ(pixel(0, 4), QColor(0, 0, 0));                 // the panel's end
+  EXPECT_EQ(pixel(96, 48), QColor(192, 192, 192));         // a sheet corner
+  EXPECT_EQ(pixel(200, 30), QColor(255, 255, 255));        // empty sheet
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,213 @@
+#include "patterns/PatternRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "model/DesignFile.h"
+#include "patterns/PatternDialog.h"
+#include "platform/Files.h"
+#include "support/Repaints.h"
+
+namespace tarvel {
+namespace {
+
+std::vector<std::string> filesHere() { return ListMatching(".", "*"); }
+
+struct RunLog {
+  std::vector<std::string> steps;
+  PatternRunWindows windows() {
+    PatternRunWindows w;
+    w.HideDialog = [this] { steps.push_back("hide"); };
+    w.UnloadNestingWindow = [this] { steps.push_back("unload nesting"); };
+    w.RefreshFileList = [this] { steps.push_back("refresh"); };
+    return w;
+  }
+};
+
+TEST(PatternRun, WithoutExpansionsOnlyTheDesignIsSaved) {
+  SharedState s;
+  Repaints repaints(s);
+  s.Expansions = 0;
+  s.ChineCount = 2;
+  s.Soles = 1;
+  SetDesignNameText(s, "boat");
+  for (const char* old : {"chine9.tri", "watrplne.vq", "handplot.txt"}) ASSERT_TRUE(WriteLines(old, {"old"}));
+  RunLog log;
+  PatternRun(s, log.windows());
+
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"boat.tvl", "chine9.tri", "default.tvl", "handplot.txt",
+                                                   "watrplne.vq"}));
+  EXPECT_EQ(ReadFileBytes("boat.tvl"), ReadFileBytes("default.tvl"));
+  EXPECT_EQ(s.Status().Text(1), "Working on...boat.tvl");
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"refresh"}));  // the dialog stays shown
+  EXPECT_EQ(repaints.window, 1);
+  EXPECT_EQ(s.Soles, 1);  // the soles rule belongs to the expansions
+}
+
+TEST(PatternRun, WithExpansionsTheStepsRunInOrder) {
+  SharedState s;
+  Repaints repaints(s);
+  s.ChineCount = 2;
+  s.Soles = 1;
+  RunLog log;
+  PatternRun(s, log.windows());
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"hide", "unload nesting", "refresh"}));
+  EXPECT_EQ(s.Soles, 0);  // two chine lines untick it for good
+  EXPECT_EQ(s.Status().Text(1), "Working on...default.tvl");
+  EXPECT_EQ(repaints.window, 1);
+  EXPECT_TRUE(FileExists("default.tvl"));
+}
+
+// Keeps every text panel 1 is given, in order.
+class StatusLog : public MemoryStatusBar {
+ public:
+  void SetText(int panel, const std::string& text) override {
+    if (panel == 1) texts.push_back(text);
+    MemoryStatusBar::SetText(panel, text);
+  }
+  std::vector<std::string> texts;
+};
+
+TEST(PatternRun, WithExpansionsOnTheSampleHull) {
+  SharedState s;
+  s.RepaintMainWindow();
+  auto status = std::make_shared<StatusLog>();
+  s.SetStatusBar(status);
+  s.Keel = 1;
+  SetDesignNameText(s, "sample");
+  for (const char* old : {"chine9.tri", "watrplne.vq", "handplot.txt", "deck.tri"})
+    ASSERT_TRUE(WriteLines(old, {"old"}));
+  ASSERT_TRUE(QDir().mkdir("x.vq"));
+  RunLog log;
+  PatternRun(s, log.windows());
+
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine2.tri", "chine3.tri", "deck.tri", "default.tvl",
+                                                   "keel.tri", "sample.tvl"}));
+  EXPECT_EQ(ReadLines("deck.tri"), (std::vector<std::string>{"old"}));  // "Deck" unticked: not read, not deleted
+  EXPECT_TRUE(QFileInfo("x.vq").isDir());
+  EXPECT_EQ(ReadFileBytes("sample.tvl"), ReadFileBytes("default.tvl"));
+  ASSERT_GE(status->texts.size(), 2u);
+  EXPECT_EQ(status->texts.front(), "Setting up solutions...");
+  EXPECT_EQ(status->texts.back(), "Working on...sample.tvl");
+}
+
+TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {
+  SharedState s;
+  s.RepaintMainWindow();
+  s.Deck = 1;
+  RunLog log;
+  PatternRun(s, log.windows());
+  const auto first = ReadFileBytes("deck.tri");
+  const auto chine = ReadFileBytes("chine3.tri");
+  PatternRun(s, log.windows());
+  EXPECT_EQ(ReadFileBytes("deck.tri"), first);
+  EXPECT_EQ(ReadFileBytes("chine3.tri"), chine);
+}
+
+TEST(PatternRun, SolesRule) {
+  for (int n : {2, 3}) {
+    SharedState s;
+    s.ChineCount = n;
+    s.Soles = 1;
+    ApplySolesRule(s);
+    EXPECT_EQ(s.Soles, n < 3 ? 0 : 1) << n;
+  }
+}
+
+TEST(PatternRun, DeletionTakesTheRunsOwnFilesOnly) {
+  for (const char* f : {"chine9.tri", "chine1.tri", "watrplne.vq", "bhead1.vq", "handplot.txt", "deck.tri",
+                        "keel.tri", "boat.tvl", "notes.txt", "CHINE2.TRI"})
+    ASSERT_TRUE(WriteLines(f, {"old"}));
+  ASSERT_TRUE(QDir().mkdir("x.vq"));
+  ASSERT_TRUE(QDir().mkdir("sub"));
+  ASSERT_TRUE(WriteLines("sub/frame1.vq", {"old"}));
+  DeleteOldPatterns();
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"CHINE2.TRI", "boat.tvl", "deck.tri", "keel.tri", "notes.txt"}));
+  EXPECT_TRUE(QFileInfo("x.vq").isDir());
+  EXPECT_TRUE(FileExists("sub/frame1.vq"));
+}
+
+TEST(PatternRun, DeletionOfAnEmptyDirectoryDoesNothing) {
+  DeleteOldPatterns();
+  EXPECT_TRUE(filesHere().empty());
+}
+
+TEST(PatternRun, TheDesignItselfIsNeverCopiedOntoItself) {
+  for (const char* name : {"default.tvl", "./default.tvl", "ABSOLUTE"}) {
+    SCOPED_TRACE(name);
+    SharedState s;
+    s.DesignFileName = std::string(name) == "ABSOLUTE" ? CurrentDirectory() + "/default.tvl" : name;
+    ASSERT_TRUE(SaveDesign(s));
+    std::optional<std::string> written = ReadFileBytes("default.tvl");
+    ASSERT_TRUE(written);
+    // Written once, in full: the file is the design as the writer gives it.
+    ASSERT_TRUE(WriteDesignFile(s, "expected.tvl"));
+    EXPECT_EQ(written, ReadFileBytes("expected.tvl"));
+    EXPECT_EQ(s.Status().Text(1), "Working on..." + s.DesignFileName);
+    DeleteFile("expected.tvl");
+  }
+}
+
+TEST(PatternRun, ALinkToDefaultTvlIsTheSameFile) {
+  SharedState s;
+  ASSERT_TRUE(WriteLines("default.tvl", {"old"}));
+  ASSERT_TRUE(QFile::link("default.tvl", "link.tvl"));
+  EXPECT_TRUE(SameFile("link.tvl", "default.tvl"));
+  EXPECT_TRUE(SameFile(CurrentDirectory() + "/./default.tvl", "default.tvl"));
+  EXPECT_FALSE(SameFile("missing.tvl", "missing.tvl"));
+  ASSERT_TRUE(WriteLines("other.tvl", {"x"}));
+  EXPECT_FALSE(SameFile("other.tvl", "default.tvl"));
+}
+
+TEST(PatternRun, ADesignThatCannotBeWrittenLeavesDefaultTvlAndSaysSo) {
+  SharedState s;
+  Repaints repaints(s);
+  s.Expansions = 0;
+  ASSERT_TRUE(WriteLines("default.tvl", {"the autosave"}));
+  const auto before = ReadFileBytes("default.tvl");
+  SetDesignNameText(s, "nofolder/boat");
+  RunLog log;
+  PatternRun(s, log.windows());
+  EXPECT_EQ(ReadFileBytes("default.tvl"), before);
+  EXPECT_EQ(s.Status().Text(1), "The design could not be saved to nofolder/boat.tvl.");
+  EXPECT_EQ(repaints.window, 1);
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"refresh"}));
+}
+
+TEST(PatternRun, AnOldDesignUnderTheNameIsNotCopiedWhenTheWriteFails) {
+  // The design file's place is taken by a folder: nothing is written, and
+  // "default.tvl" keeps the last saved design.
+  SharedState s;
+  ASSERT_TRUE(QDir().mkdir("boat.tvl"));
+  ASSERT_TRUE(WriteLines("default.tvl", {"kept"}));
+  s.DesignFileName = "boat.tvl";
+  EXPECT_FALSE(SaveDesign(s));
+  EXPECT_EQ(ReadLines("default.tvl"), (std::vector<std::string>{"kept"}));
+}
+
+TEST(PatternRun, ASavedDesignReadsBack) {
+  SharedState s;
+  s.FramePositions[0] = 30;
+  s.DesignerName = "Ann";
+  s.Form1.AutoSpline = false;
+  s.Form4.Option1 = true;
+  s.Form4.Option2 = false;
+  SetDesignNameText(s, "dory");
+  ASSERT_TRUE(SaveDesign(s));
+  SharedState t;
+  t.DesignFileName = "default.tvl";
+  ASSERT_TRUE(ReadDesignFile(t, DesignReadForm::StartUp));
+  EXPECT_EQ(t.FramePositions[0].Num(), 30);
+  EXPECT_EQ(t.DesignerName, "Ann");
+  EXPECT_FALSE(t.Form1.AutoSpline);
+  EXPECT_TRUE(t.Form4.Option1);
+  EXPECT_FALSE(t.Form4.Option2);
+}
+
+}  // namespace
+}  // namespace tarvel

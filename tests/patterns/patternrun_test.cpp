@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "model/DesignFile.h"
 #include "patterns/PatternDialog.h"
@@ -86,14 +88,47 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
   RunLog log;
   PatternRun(s, log.windows());
 
-  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine2.tri", "chine3.tri", "deck.tri", "default.tvl",
-                                                   "keel.tri", "sample.tvl"}));
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine1.vq", "chine2.tri", "chine2.vq", "chine3.tri",
+                                                   "chine3.vq", "deck.tri", "default.tvl", "handplot.txt", "keel.tri",
+                                                   "keel.vq", "sample.tvl", "temp"}));
   EXPECT_EQ(ReadLines("deck.tri"), (std::vector<std::string>{"old"}));  // "Deck" unticked: not read, not deleted
   EXPECT_TRUE(QFileInfo("x.vq").isDir());
   EXPECT_EQ(ReadFileBytes("sample.tvl"), ReadFileBytes("default.tvl"));
   ASSERT_GE(status->texts.size(), 2u);
   EXPECT_EQ(status->texts.front(), "Setting up solutions...");
   EXPECT_EQ(status->texts.back(), "Working on...sample.tvl");
+}
+
+// The development's steps in their order, the exports where ticked, each
+// into the export folder.
+TEST(PatternRun, DevelopmentStepsAndExportsByTheirBoxes) {
+  struct Case { int hpgl, dxf; };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.hpgl) + " " + std::to_string(c.dxf));
+    SharedState s;
+    s.RepaintMainWindow();
+    auto status = std::make_shared<StatusLog>();
+    s.SetStatusBar(status);
+    s.Text = 0;
+    s.HPGL = c.hpgl;
+    s.DXF = c.dxf;
+    const std::string out = "out" + std::to_string(c.hpgl) + std::to_string(c.dxf);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(out)));
+    s.ExportPath = out + "/";
+    RunLog log;
+    PatternRun(s, log.windows());
+    std::vector<std::string> firsts;
+    for (const std::string& t : status->texts)
+      for (const char* step : {"Expanding...", "Leveling...", "Adding ", "Exporting to HPGL...", "Exporting to DXF..."})
+        if (t.rfind(step, 0) == 0 && (firsts.empty() || firsts.back() != step)) firsts.push_back(step);
+    std::vector<std::string> expected = {"Expanding...", "Leveling...", "Adding "};
+    if (c.hpgl) expected.push_back("Exporting to HPGL...");
+    if (c.dxf) expected.push_back("Exporting to DXF...");
+    EXPECT_EQ(firsts, expected);
+    EXPECT_EQ(FileExists(out + "/chine3.plt"), c.hpgl == 1);
+    EXPECT_EQ(FileExists(out + "/chine3.dxf"), c.dxf == 1);
+    EXPECT_TRUE(FileExists("chine3.vq"));
+  }
 }
 
 TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {

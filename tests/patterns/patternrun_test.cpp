@@ -20,6 +20,7 @@ namespace {
 
 std::vector<std::string> filesHere() { return ListMatching(".", "*"); }
 
+// What the run asks of the windows, in order.
 struct RunLog {
   std::vector<std::string> steps;
   PatternRunWindows windows() {
@@ -88,6 +89,8 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
   RunLog log;
   PatternRun(s, log.windows());
 
+  // The pattern files of the bulkheads, frames, transom, stem and sheet and
+  // the hull drawing are not written yet; "temp" is the levelling's scratch.
   EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine1.vq", "chine2.tri", "chine2.vq", "chine3.tri",
                                                    "chine3.vq", "deck.tri", "default.tvl", "handplot.txt", "keel.tri",
                                                    "keel.vq", "sample.tvl", "temp"}));
@@ -97,6 +100,43 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
   ASSERT_GE(status->texts.size(), 2u);
   EXPECT_EQ(status->texts.front(), "Setting up solutions...");
   EXPECT_EQ(status->texts.back(), "Working on...sample.tvl");
+}
+
+// The distinct kinds of progress text, in the order they first appear.
+std::vector<std::string> stepsOf(const std::vector<std::string>& texts) {
+  std::vector<std::string> kinds;
+  for (const std::string& t : texts) {
+    const std::string kind = t.rfind("Adding ", 0) == 0 ? "Adding" : t.substr(0, t.find("..."));
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
+  SharedState s;
+  s.RepaintMainWindow();
+  auto status = std::make_shared<StatusLog>();
+  s.SetStatusBar(status);
+  s.Text = 0;
+  s.HPGL = 1;
+  s.DXF = 1;
+  ASSERT_TRUE(QDir().mkdir("exports"));
+  s.ExportPath = "exports/";
+  RunLog log;
+  PatternRun(s, log.windows());
+  EXPECT_EQ(stepsOf(status->texts),
+            (std::vector<std::string>{"Setting up solutions", "Expanding", "Done", "Leveling", "Done", "Adding",
+                                      "Done", "Exporting to HPGL", "Done", "Exporting to DXF", "Done", "Working on"}));
+  EXPECT_TRUE(FileExists("exports/chine1.plt"));
+  EXPECT_TRUE(FileExists("exports/chine3.dxf"));
+  EXPECT_EQ(ReadLines("handplot.txt")->at(0).rfind("Hand plotting file for default.tvl", 0), 0u);
+
+  // Unticked, the export folder is not touched.
+  s.HPGL = 0;
+  s.DXF = 0;
+  ASSERT_TRUE(WriteLines("exports/chine1.plt", {"old"}));
+  PatternRun(s, log.windows());
+  EXPECT_EQ(ReadLines("exports/chine1.plt"), (std::vector<std::string>{"old"}));
 }
 
 // The development's steps in their order, the exports where ticked, each

@@ -59,9 +59,12 @@ HullDrawing HullDrawingLines(const SharedState& s) {
 
   for (View view : {endView, sideView, planView}) {
     for (int b = 0; b < kBulkheads; ++b) {
+      const auto point = [&](int c, double side) {
+        return view(side * s.OffsetX[b][c].Num(), s.OffsetY[b][c].Num(), s.OffsetZ[b][c].Num(), m);
+      };
       std::vector<Vertex> v;
-      for (int c = n; c >= 1; --c) v.push_back(view(-s.OffsetX[b][c].Num(), s.OffsetY[b][c].Num(), s.OffsetZ[b][c].Num(), m));
-      for (int c = 1; c <= n; ++c) v.push_back(view(s.OffsetX[b][c].Num(), s.OffsetY[b][c].Num(), s.OffsetZ[b][c].Num(), m));
+      for (int c = n; c >= 1; --c) v.push_back(point(c, -1));
+      for (int c = 1; c <= n; ++c) v.push_back(point(c, 1));
       polyline(out, v);
     }
     for (int c = 1; c <= n; ++c) {

@@ -111,17 +111,18 @@ TEST(HullDrawing, ACadReaderTakesTheDrawing) {
   RunModelRepaint(s);  // the sample hull, four chine lines
   s.DesignFileName = "sample.tvl";
   ASSERT_TRUE(WriteHullDrawing(s));
-  auto run = testing::RunTool(python, {"-c",
-                                       "import sys, ezdxf\n"
-                                       "doc = ezdxf.readfile(sys.argv[1])\n"
-                                       "audit = doc.audit()\n"
-                                       "lines = [e for e in doc.modelspace() if e.dxftype() == 'POLYLINE']\n"
-                                       "print(len(audit.errors), len(lines), sum(len(list(p.vertices)) for p in lines))\n",
-                                       "sample.DXF"});
+  const char* script =
+      "import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "audit = doc.audit()\n"
+      "lines = [e for e in doc.modelspace() if e.dxftype() == 'POLYLINE']\n"
+      "print(len(audit.errors), len(lines), sum(len(list(p.vertices)) for p in lines))\n";
+  auto run = testing::RunTool(python, {"-c", script, "sample.DXF"});
   ASSERT_TRUE(run);
   ASSERT_EQ(run->exitCode, 0) << run->output;
   // 27 polylines: 15 sections of 8 vertices, 12 chine loops of 27.
-  EXPECT_EQ(run->output.substr(0, run->output.find('\n')), "0 27 " + std::to_string(15 * 8 + 12 * 27)) << run->output;
+  EXPECT_EQ(run->output.substr(0, run->output.find('\n')), "0 27 " + std::to_string(15 * 8 + 12 * 27))
+      << run->output;
 }
 
 }  // namespace

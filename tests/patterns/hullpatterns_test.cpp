@@ -130,7 +130,8 @@ TEST(HullPatterns, ReadersTakeEveryPatternsCopiesAndTheDrawing) {
   SetFrameText(s, 5, "120");
   PatternRun(s, PatternRunWindows{});
 
-  EXPECT_EQ(testing::CountOf(testing::FileLines("bhead1.vq"), "1 pendown"), 7);  // the strokes of "BH1" in the shipped font
+  // The strokes of "BH1" in the shipped font.
+  EXPECT_EQ(testing::CountOf(testing::FileLines("bhead1.vq"), "1 pendown"), 7);
   std::vector<std::string> ours = {"stem", "transom", "bhead1", "bhead2", "bhead3", "frame1", "frame6", "4x8"};
   for (const std::string& name : ours) {
     const std::string plt = "out/" + name + ".plt";

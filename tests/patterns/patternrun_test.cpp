@@ -125,8 +125,9 @@ TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
   RunLog log;
   PatternRun(s, log.windows());
   EXPECT_EQ(stepsOf(status->texts),
-            (std::vector<std::string>{"Setting up solutions", "Saving hull drawing default.DXF", "Expanding", "Done", "Leveling", "Done", "Adding",
-                                      "Done", "Exporting to HPGL", "Done", "Exporting to DXF", "Done", "Working on"}));
+            (std::vector<std::string>{"Setting up solutions", "Saving hull drawing default.DXF", "Expanding", "Done",
+                                      "Leveling", "Done", "Adding", "Done", "Exporting to HPGL", "Done",
+                                      "Exporting to DXF", "Done", "Working on"}));
   EXPECT_TRUE(FileExists("exports/chine1.plt"));
   EXPECT_TRUE(FileExists("exports/chine3.dxf"));
   EXPECT_EQ(ReadLines("handplot.txt")->at(0).rfind("Hand plotting file for default.tvl", 0), 0u);

@@ -71,6 +71,7 @@ void NestingWindow::discard() {
   if (!form_) return;
   // The window may be inside its own close event; it goes once that is done.
   form_->deleteLater();
+  std::erase_if(discarded_, [](const QPointer<Form2>& f) { return f.isNull(); });
   discarded_.emplace_back(form_);
   form_ = nullptr;
 }

@@ -77,7 +77,6 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
   s.SetMainDrawingArea(std::shared_ptr<DrawingSurface>(Picture2, [](DrawingSurface*) {}));
   s.Hooks.MainWindow = [this] { RepaintMainWindow(); };
   s.Hooks.MainView = [this] { RepaintMainView(); };
-  s.Hooks.UnloadNesting = [this] { NestingWindows().Unload(); };
 
   qApp->installEventFilter(this);
   Timer1->start();
@@ -454,6 +453,7 @@ void Form1::Dummy4_Click() {
 
 void Form1::loadPatternDialog() {
   form3_ = new Form3(s, this);
+  form3_->UnloadNestingWindow = [this] { NestingWindows().Unload(); };
   form3_->Form_Load();
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "mainwindow/Application.h"
 #include "patterns/OptionsFile.h"
 #include "patterns/PatternDialog.h"
@@ -287,10 +289,16 @@ bool Form3::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  if (w == Text1) Text1_KeyPress(13);
-  else if (auto* b = qobject_cast<QPushButton*>(w)) b->click();
-  // Enter in any other box does nothing.
-  return true;
+  if (w == Text1) {
+    Text1_KeyPress(13);
+    return true;
+  }
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    b->click();
+    return true;
+  }
+  // Enter in any other box does nothing; the lists open what it chooses.
+  return qobject_cast<QLineEdit*>(w) != nullptr;
 }
 
 // --- handlers

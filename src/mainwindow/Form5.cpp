@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -77,7 +78,7 @@ void Form5::Form_Load() {
   int width = gridWidth + frame;
   int height = Grid1->rowHeight(0) * grid_.Rows() + frame;
   // A tall grid is kept within the screen and scrolls.
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen = ScreenOf(this);
   if (screen) {
     const int titleAndFrame = frameGeometry().height() - geometry().height();
     const int room = screen->availableGeometry().height() - std::max(titleAndFrame, 40);

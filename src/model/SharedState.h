@@ -187,8 +187,6 @@ struct PatternDialogControls {
 struct RepaintHooks {
   std::function<void()> MainWindow;  // the whole cascade
   std::function<void()> MainView;    // the main drawing area only
-  // Unloads the nesting window when it is loaded (the pattern run does).
-  std::function<void()> UnloadNesting;
 };
 
 // Platform services of a state; in memory ones for use without a window.
@@ -252,9 +250,6 @@ struct SharedState : OffsetsTable,
   OwnedByState<RepaintHooks> Hooks;
   void RepaintMainWindow();
   void RepaintMainView();
-  void UnloadNestingWindow() {
-    if (Hooks.UnloadNesting) Hooks.UnloadNesting();
-  }
 
   // The chine count as a bound of loops over the tables: a count that a
   // damaged file or a script left outside them is held to 0..30.

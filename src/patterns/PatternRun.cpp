@@ -2,6 +2,11 @@
 
 #include <QFileInfo>
 
+#include "development/DxfExport.h"
+#include "development/HandPlotTable.h"
+#include "development/HpglExport.h"
+#include "development/LevelPanels.h"
+#include "development/PanelDevelopment.h"
 #include "development/Progress.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
@@ -38,10 +43,11 @@ void WritePatternFiles(SharedState& s) {
 }
 
 void RunDevelopment(SharedState& s) {
-  // The panel development, the levelling, the hand-plotting table and the
-  // HPGL and DXF exports are called here in this order, once they exist,
-  // the exports only where their boxes are ticked.
-  (void)s;
+  ExpandPanels(s);
+  LevelPanels(s);
+  WriteHandPlotTable(s);
+  if (s.HPGL == 1) ExportHpgl(s);
+  if (s.DXF == 1) ExportDxf(s);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

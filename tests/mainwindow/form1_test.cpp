@@ -23,7 +23,9 @@
 #include "mainwindow/Form4.h"
 #include "mainwindow/Shell.h"
 #include "model/DesignFile.h"
+#include "model/Pitch.h"
 #include "platform/Files.h"
+#include "platform/StatusBarWidget.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -149,6 +151,27 @@ TEST_F(Form1Test, StartUpWithoutDefaultTvl) {
   EXPECT_EQ(s.Status().Text(1), "");
   EXPECT_EQ(s.Status().Text(2).rfind("MBm:", 0), 0u);  // the first repaint ran
   EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 140);
+}
+
+// A trial on a copy of the window's state (a pitch here) repaints the copy
+// only: the window's cascade does not run, so the window's state keeps even
+// its spun 3-D view, and its status bar keeps its texts.
+TEST_F(Form1Test, ARepaintOnACopyNeverReachesTheWindow) {
+  load();
+  s.View3DPoints[2][7][1] += 5;  // as a spin leaves it
+  const double spun = s.View3DPoints[2][7][1];
+  s.Status().SetText(2, "MBm:window");
+  SharedState trial = s;
+  trial.OffsetX[2][2] = 40.0;
+  trial.PitchAngle = 3;
+  PitchHull(trial);
+  trial.RepaintMainView();
+  EXPECT_EQ(trial.AppliedPitch.Num(), 3);
+  EXPECT_EQ(s.View3DPoints[2][7][1], spun);
+  EXPECT_EQ(s.Status().Text(2), "MBm:window");
+  EXPECT_EQ(form->StatusBar1->Text(2), "MBm:window");
+  EXPECT_EQ(s.OffsetX[2][2].Num(), 20.75);
+  EXPECT_EQ(dialogs->messages.size(), 1u);  // the start-up message only
 }
 
 // The load step sets the start values whatever the state held before it.

@@ -13,10 +13,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "mainwindow/Application.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/Form3.h"
+#include "development/HandPlotTable.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
 #include "support/TestPaths.h"
@@ -240,11 +243,51 @@ TEST_F(Form2Test, UnloadingKeepsTheDataAndReopeningReadsTheTableAgain) {
   EXPECT_EQ(openFromMenu(), f);
   EXPECT_EQ(f->c.Caption, "kept");
 
-  // The pattern run's unload.
-  s.UnloadNestingWindow();
+  main->NestingWindows().Unload();
   EXPECT_EQ(main->NestingWindows().Loaded(), nullptr);
   EXPECT_FALSE(f->isVisible());
-  s.UnloadNestingWindow();
+  main->NestingWindows().Unload();  // not loaded: nothing
+}
+
+// A pattern run with "Expansions" ticked unloads the window; the next
+// opening reads the table written from the run's pattern files.
+TEST_F(Form2Test, APatternRunUnloadsItAndTheNextOpeningReadsTheRunsTable) {
+  Form2* f = openFromMenu();
+  emit f->List1->itemClicked(f->List1->item(0));
+  QTimer::singleShot(0, [&] {
+    Form3* d = main->PatternDialog();
+    ASSERT_NE(d, nullptr);
+    if (!d->Check1->isChecked()) d->Check1->click();  // "Expansions"
+    d->Command1->click();                               // "Save"
+    if (d->isVisible()) d->hide();
+  });
+  main->Dummy4->trigger();
+  EXPECT_EQ(main->NestingWindows().Loaded(), nullptr);
+  EXPECT_EQ(data().PartPlaced[1], 1);
+
+  WriteHandPlotTable(s);
+  std::vector<std::string> names;
+  std::vector<int> rows;
+  const std::vector<std::string> table = ReadLines("handplot.txt").value();
+  for (size_t i = 2; i < table.size(); ++i) {
+    if (table[i].find("vq") != std::string::npos) {
+      names.push_back(table[i].substr(0, table[i].find(' ')));
+      rows.push_back(0);
+    } else if (!rows.empty()) {
+      ++rows.back();
+    }
+  }
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names[0], "transom.vq");
+
+  f = openFromMenu();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->List1->count(), static_cast<int>(names.size()));
+  for (size_t k = 1; k <= names.size() && k <= 30; ++k) {
+    EXPECT_EQ(f->List1->item(static_cast<int>(k) - 1)->text().toStdString(), names[k - 1]);
+    EXPECT_EQ(data().PartPointCount[k], std::min(rows[k - 1], 50)) << names[k - 1];
+  }
+  EXPECT_EQ(data().PartPlaced[1], 1);
 }
 
 TEST_F(Form2Test, ClosePromptUnloadsItOnlyWhenTheProgramEnds) {

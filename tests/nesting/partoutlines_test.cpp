@@ -28,7 +28,9 @@ std::vector<std::string> table(std::vector<std::string> body) {
   return lines;
 }
 
-std::string point(double x, double y) { return std::to_string(x) + "     " + std::to_string(y) + "     0-0/8  0-0/8  0.0  0.0"; }
+std::string point(double x, double y) {
+  return std::to_string(x) + "     " + std::to_string(y) + "     0-0/8  0-0/8  0.0  0.0";
+}
 
 TEST(PartOutlinesTest, FixtureTable) {
   NestingData d;

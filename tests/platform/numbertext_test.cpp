@@ -85,6 +85,7 @@ TEST(NumberTextTest, EveryWrittenNumberReadsBackAtTheTopOfTheRange) {
     EXPECT_NE(plain, 0) << PlainNumber(v);
     EXPECT_NEAR(plain / v, 1, 1e-14) << PlainNumber(v);
     EXPECT_EQ(PlainNumber(plain), PlainNumber(v));
+    EXPECT_EQ(PlainNumberValue(v), plain) << PlainNumber(v);
     if (std::fabs(v) < 1) continue;
     for (const char* p : patterns) {
       const double back = Val(FormatNumber(v, p));

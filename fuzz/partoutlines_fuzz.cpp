@@ -7,11 +7,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "nesting/PartCommands.h"
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
@@ -22,13 +21,10 @@ using namespace tarvel;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-  std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
-  std::abort();
-}
-
-void check(bool ok, const std::string& what) {
-  if (!ok) fail(what);
+// The texts are put together only on a violation: the checks run thousands
+// of times per input.
+void check(bool ok, const char* where, const char* what) {
+  if (!ok) fuzz::Fail(std::string(where) + ": " + what);
 }
 
 bool within(double v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
@@ -36,25 +32,24 @@ bool within(double v, double limit) { return std::isfinite(v) && std::fabs(v) <=
 // Outlines lie within twice the extents' start values of their centre;
 // centres within the extents, or a few inches beyond by a copy's offset.
 void checkParts(const NestingData& d, const char* where) {
-  const std::string at(where);
-  check(d.PartCount >= 0 && d.PartCount <= kMaxParts, at + ": part count outside 0..30");
-  check(d.SelectedPart >= 0 && d.SelectedPart <= kMaxParts, at + ": selection outside 0..30");
+  check(d.PartCount >= 0 && d.PartCount <= kMaxParts, where, "part count outside 0..30");
+  check(d.SelectedPart >= 0 && d.SelectedPart <= kMaxParts, where, "selection outside 0..30");
   for (int k = 0; k <= kMaxParts; ++k) {
     const int n = d.PartPointCount[k];
-    check(n >= 0 && n <= kMaxPartPoints, at + ": point count outside 0..50");
+    check(n >= 0 && n <= kMaxPartPoints, where, "point count outside 0..50");
     check(within(d.PartSizeX[k], 2 * kMaxOutlineInches) && d.PartSizeX[k] >= 0 &&
               within(d.PartSizeY[k], 2 * kMaxOutlineInches) && d.PartSizeY[k] >= 0,
-          at + ": size out of range");
+          where, "size out of range");
     check(within(d.PartPosX[k], kMaxOutlineInches) && within(d.PartPosY[k], kMaxOutlineInches),
-          at + ": centre out of range");
+          where, "centre out of range");
     check(within(d.CopyPosX[k], kMaxOutlineInches + 3) && within(d.CopyPosY[k], kMaxOutlineInches + 3),
-          at + ": copy centre out of range");
-    check(d.PartPlaced[k] == 0 || d.PartPlaced[k] == 1, at + ": placed flag");
-    check(d.CopyPlaced[k] == 0 || d.CopyPlaced[k] == 1, at + ": copy flag");
+          where, "copy centre out of range");
+    check(d.PartPlaced[k] == 0 || d.PartPlaced[k] == 1, where, "placed flag");
+    check(d.CopyPlaced[k] == 0 || d.CopyPlaced[k] == 1, where, "copy flag");
     for (int j = 0; j <= kMaxPartPoints; ++j)
       check(within(d.PartX[k][j], 2 * kMaxOutlineInches) && within(d.PartY[k][j], 2 * kMaxOutlineInches) &&
                 within(d.CopyX[k][j], 2 * kMaxOutlineInches) && within(d.CopyY[k][j], 2 * kMaxOutlineInches),
-            at + ": outline point out of range");
+            where, "outline point out of range");
   }
 }
 
@@ -65,21 +60,22 @@ void checkReading(const NestingData& d) {
     const int n = d.PartPointCount[k];
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (int j = 1; j <= n; ++j) {
-      check(d.CopyX[k][j] == d.PartX[k][j] && d.CopyY[k][j] == d.PartY[k][j], "copy outline differs after reading");
+      check(d.CopyX[k][j] == d.PartX[k][j] && d.CopyY[k][j] == d.PartY[k][j], "reading",
+            "copy outline differs after reading");
       minX = std::fmin(minX, d.PartX[k][j]);
       maxX = std::fmax(maxX, d.PartX[k][j]);
       minY = std::fmin(minY, d.PartY[k][j]);
       maxY = std::fmax(maxY, d.PartY[k][j]);
     }
     if (n == 0) {
-      check(d.PartSizeX[k] == 0 && d.PartSizeY[k] == 0, "an empty part has a size");
+      check(d.PartSizeX[k] == 0 && d.PartSizeY[k] == 0, "reading", "an empty part has a size");
       continue;
     }
     check(std::fabs(maxX + minX) <= 1e-9 * (1 + maxX - minX) && std::fabs(maxY + minY) <= 1e-9 * (1 + maxY - minY),
-          "outline not centred");
+          "reading", "outline not centred");
     check(std::fabs(maxX - minX - d.PartSizeX[k]) <= 1e-9 * (1 + d.PartSizeX[k]) &&
               std::fabs(maxY - minY - d.PartSizeY[k]) <= 1e-9 * (1 + d.PartSizeY[k]),
-          "size is not the outline's");
+          "reading", "size is not the outline's");
   }
 }
 
@@ -89,7 +85,7 @@ void drawAndWork(NestingData& d, NestingControls& c, const char* where) {
   PaintSheetView(view, d, c);
   for (const Primitive& p : view.ops)
     check(std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2),
-          std::string(where) + ": a drawn primitive is not finite");
+          where, "a drawn primitive is not finite");
   TurnSelected(d, 90);
   TurnSelected(d, 0.25);
   FlipSelected(d);
@@ -107,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NestingControls c;
   ReadPartOutlines(d, c, SplitLines(input));
   check(d.PartCount == static_cast<int>(c.List1.size() < kMaxParts ? c.List1.size() : kMaxParts),
-        "part count differs from the names listed");
+        "reading", "part count differs from the names listed");
   checkParts(d, "first reading");
   checkReading(d);
   drawAndWork(d, c, "first reading");

@@ -496,7 +496,15 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result)
     }
     s.RepaintMainWindow();
     if (step == HeelStep::Lower) {
-      moveSlider(s, views, wl - 0.333 * wl * (V - target) / V);
+      const double lowered = wl - 0.333 * wl * (V - target) / V;
+      // A hull that displaces too much even where the slider would show no
+      // waterline cannot float at the target: the lowering would only creep
+      // toward 0 for ever.
+      if (!(SliderTenths(lowered) >= 1)) {
+        s.WaterlineHeight = lowered;
+        break;
+      }
+      moveSlider(s, views, lowered);
       continue;
     }
     s.HeelRaised = 1;

@@ -21,6 +21,7 @@ void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60) {
   SetBox(s, 12);
   EnterWaterlineClick(s, h.views());
   ASSERT_TRUE(SetSliderValue(s, h.views(), tenths));
+  WaterlineSliderChanged(s, h.views());  // also where the slider already stood
 }
 
 // The wall-sided righting lever of the box at draft t with KG 10.
@@ -192,6 +193,21 @@ TEST(HeelRunTest, AHullOutOfTheWaterFailsWithoutANaNCentre) {
   EXPECT_EQ(v.HeeledDisplacement, 0);
   EXPECT_TRUE(std::isfinite(s.CbX.Num()) && std::isfinite(s.CbY.Num()) && std::isfinite(s.CbZ.Num()));
   EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:2.0\" at:15.0 degrees, displ:0lbs. Click \"OD\" logo.");
+}
+
+TEST(HeelRunTest, ATargetLighterThanTheHeeledKeelWedgeFails) {
+  // Heeled 15 degrees the box's bottom dips 3.1 inches under the origin:
+  // 93 pounds lie below WL 0, so lowering can never reach 20 pounds.
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h, 10);
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = 20.0;
+  HeelRunValues v;
+  EXPECT_FALSE(HeelHull(s, h.views(), &v));
+  EXPECT_LT(s.WaterlineHeight.Num(), 0.05);
+  EXPECT_GT(v.HeeledDisplacement, 35);
+  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:0.0\"", 0), 0u) << s.Status().Text(1);
 }
 
 TEST(HeelRunTest, ATargetTooHeavyRaisesUntilTheSliderEnds) {

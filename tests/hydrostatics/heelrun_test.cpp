@@ -253,6 +253,35 @@ TEST(HeelRunTest, AnEmptyAnswerEndsWithTheAngleAtZero) {
   EXPECT_EQ(s.Form1.Combo1Text, "Results");
 }
 
+TEST(HeelViewTest, TheThreeDViewDrawsAProfileWithoutTheThickWaterline) {
+  for (const bool profile : {false, true}) {
+    SharedState s;
+    CalcHarness h(s);
+    FloatBox(s, h);
+    s.Form1.Plan = false;
+    s.Form1.Profile = profile;
+    s.HeelAngle = 15.0;
+    s.TargetDisplacement = static_cast<double>(s.Displacement);
+    ASSERT_TRUE(HeelHull(s, h.views()));
+    const auto& ops = h.picture2.ops;
+    size_t pass = 0;  // the last pass starts with its clear
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == Primitive::Kind::Clear) pass = i;
+    int thick = 0, sheer = 0;
+    for (size_t i = pass; i < ops.size(); ++i) {
+      if (ops[i].kind != Primitive::Kind::Line) continue;
+      if (ops[i].width == 2 && ops[i].colour == StandardColour(9)) ++thick;
+      if (ops[i].colour == StandardColour(1)) ++sheer;
+    }
+    EXPECT_EQ(thick, profile ? 1 : 0);
+    EXPECT_EQ(sheer, 24);  // the sheer of both halves drawn again in colour 1
+    const Primitive& last = ops.back();  // the waterline across the whole area
+    EXPECT_EQ(last.colour, StandardColour(9));
+    EXPECT_EQ(last.y1, s.WaterlineHeight.Num());
+    EXPECT_EQ(last.x1, -s.ViewMargin);
+  }
+}
+
 TEST(HeelResultsTest, TheFifteenLines) {
   SharedState s;
   s.HeelAngle = 15.0;

@@ -15,7 +15,7 @@ namespace {
 
 ScriptedDialogs& Dialogs(SharedState& s) { return static_cast<ScriptedDialogs&>(s.Dialog()); }
 
-// The box: half-breadth 12, sides 0 to 20, 144 long, floating at
+// The box: half-breadth 12, sides 0 to 20, 144 long, floating at
 // 6 inches in fresh water with the waterline display on.
 void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60) {
   SetBox(s, 12);

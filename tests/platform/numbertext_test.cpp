@@ -105,3 +105,21 @@ TEST(NumberTextTest, RoundDecimalsRoundsLikeThePatterns) {
 
 }  // namespace
 }  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+TEST(ValTooLargeTest, OnlyNumbersPastTheLargestDoubleAreTooLarge) {
+  const struct {
+    const char* text;
+    bool tooLarge;
+  } rows[] = {
+      {"1E999", true}, {"-2e400", true}, {" 12345e305", true}, {"0.001E312", true},
+      {"1E-999", false}, {"0.0001e-320", false}, {"1E308", false}, {"15", false},
+      {"abc", false}, {"", false}, {"0E999", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ValTooLarge(r.text), r.tooLarge) << r.text;
+}
+
+}  // namespace
+}  // namespace tarvel

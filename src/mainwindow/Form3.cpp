@@ -20,6 +20,7 @@
 #include "patterns/PatternDialog.h"
 #include "patterns/PatternRun.h"
 #include "platform/Files.h"
+#include "platform/InputCodes.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -234,12 +235,8 @@ void Form3::Form_GotFocus() { Command1->setFocus(); }
 
 bool Form3::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return false;
-  // The application sees the event again for each parent it travels on to;
-  // only its first receiver counts.
-  QWidget* focus = focusWidget();
-  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+  QWidget* w = KeyPressReceiver(*this, watched);
+  if (!w) return false;
 
   const int key = static_cast<QKeyEvent*>(e)->key();
   if (key == Qt::Key_Escape) {

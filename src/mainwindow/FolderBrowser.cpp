@@ -45,11 +45,11 @@ std::string FolderBrowser::FolderOf(const QListWidgetItem* item) {
   return item->data(kFolderRole).toString().toStdString();
 }
 
-std::string FolderBrowser::ChosenDrive() const { return drives_->currentText().toStdString(); }
-
-void FolderBrowser::ShowDriveOfFolder() {
+bool FolderBrowser::ChooseDrive() {
+  if (SetFolder(drives_->currentText().toStdString())) return true;
   QSignalBlocker block(drives_);
   drives_->setCurrentIndex(driveIndexOf(folder_));
+  return false;
 }
 
 void FolderBrowser::fillFolderList() {

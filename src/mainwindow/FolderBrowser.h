@@ -25,11 +25,10 @@ class FolderBrowser {
 
   // The folder an item of the folder list stands for.
   static std::string FolderOf(const QListWidgetItem* item);
-  // The root the drive box shows.
-  std::string ChosenDrive() const;
-  // Puts the drive box back on the root that holds the folder, without
-  // running its handler (after a root that cannot be read).
-  void ShowDriveOfFolder();
+  // Moves to the root the drive box shows; when that root cannot be read,
+  // puts the drive box back on the folder's root, without running its
+  // handler, and gives false.
+  bool ChooseDrive();
 
  private:
   void fillFolderList();

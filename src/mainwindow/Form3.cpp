@@ -292,11 +292,7 @@ void Form3::Dir1_Change() {
 }
 
 void Form3::Drive1_Change() {
-  if (folders_->SetFolder(folders_->ChosenDrive())) {
-    Dir1_Change();
-    return;
-  }
-  folders_->ShowDriveOfFolder();
+  if (folders_->ChooseDrive()) Dir1_Change();
 }
 
 void Form3::File1_Click() {

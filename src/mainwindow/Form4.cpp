@@ -336,11 +336,9 @@ void Form4::Dir1_Change() {
 }
 
 void Form4::Drive1_Change() {
-  if (setFolder(folders_->ChosenDrive())) {
-    Dir1_Change();
-    return;
-  }
-  folders_->ShowDriveOfFolder();
+  if (!folders_->ChooseDrive()) return;
+  s.Form4.Folder = Folder();
+  Dir1_Change();
 }
 
 void Form4::File1_Click() {

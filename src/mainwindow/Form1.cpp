@@ -543,12 +543,8 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, e);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return false;
-  // The application sees the event again for each parent it travels on to;
-  // only its first receiver counts.
-  QWidget* focus = focusWidget();
-  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+  QWidget* w = KeyPressReceiver(*this, watched);
+  if (!w) return false;
 
   auto* key = static_cast<QKeyEvent*>(e);
   int code = WindowsKeyCode(key->key());

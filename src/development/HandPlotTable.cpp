@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "development/PenPlot.h"
+#include "development/Progress.h"
 #include "model/PlotterScale.h"
 #include "platform/Files.h"
 #include "platform/NumberText.h"
@@ -51,7 +52,7 @@ std::vector<std::string> HandPlotTableLines(const SharedState& s, const std::str
   out.push_back(PrintZones({"Hand plotting file for " + s.DesignFileName, time, date}));
   out.push_back(PrintZones({"X in.", "Y in.", "X in-eights", "Y in-eights", "X mm", "Y mm"}));
   for (const std::string& file : PatternFileList(s, false)) {
-    s.Status().SetText(1, "Adding " + file + " to HANDPLOT.TXT...");
+    ShowProgress(s, "Adding " + file + " to HANDPLOT.TXT...");
     out.push_back(PrintZones({file, rule, rule, rule, rule, rule}));
     std::optional<std::vector<std::string>> lines = ReadLines(file);
     if (!lines) continue;
@@ -72,7 +73,7 @@ std::vector<std::string> HandPlotTableLines(const SharedState& s, const std::str
 void WriteHandPlotTable(SharedState& s) {
   LoadPlotterScale(s);
   WriteLines("handplot.txt", HandPlotTableLines(s, TimeText(), PlotDate()));
-  s.Status().SetText(1, "Done...");
+  ShowProgress(s, "Done...");
 }
 
 }  // namespace tarvel

@@ -7,7 +7,7 @@
 
 namespace tarvel {
 
-inline void ShowProgress(SharedState& s, const std::string& text) {
+inline void ShowProgress(const SharedState& s, const std::string& text) {
   s.Status().SetText(1, text);
   s.Status().Repaint();
 }

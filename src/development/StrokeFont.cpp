@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "development/PenPlot.h"
+#include "development/Progress.h"
 #include "platform/Files.h"
 #include "platform/NumberText.h"
 
@@ -102,7 +103,7 @@ bool StrokeMatches(const std::string& field, char ch) { return field.size() == 1
 void WriteStrokeText(const SharedState& s, std::vector<std::string>& out, const std::string& text, double size,
                      double angle, double x0, double y0) {
   if (!FileExists(StrokeFontFile)) {
-    s.Status().SetText(1, "Missing rundle.fnt, can't output characters");
+    ShowProgress(s, "Missing rundle.fnt, can't output characters");
     return;
   }
   const double a = angle * kLetteringPi / 180;

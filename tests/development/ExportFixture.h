@@ -2,6 +2,7 @@
 // What the export tests share: a pattern run's files in the current
 // directory, a recorder of the progress texts, and the third-party readers
 // that check the exports.
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 

@@ -9,19 +9,12 @@
 #include "development/PenPlot.h"
 #include "platform/Files.h"
 #include "support/TestPaths.h"
+#include "development/ProgressRecorder.h"
 
 namespace tarvel {
 namespace {
 
-// Remembers every text panel 1 is given.
-class PanelLog : public MemoryStatusBar {
- public:
-  void SetText(int panel, const std::string& text) override {
-    if (panel == 1) texts.push_back(text);
-    MemoryStatusBar::SetText(panel, text);
-  }
-  std::vector<std::string> texts;
-};
+using PanelLog = testing::ProgressRecorder;
 
 void CopyRunFixtures() {
   for (const char* f : {"transom.vq", "bhead1.vq", "bhead3.vq", "chine1.vq", "4x8.vq"})
@@ -135,11 +128,13 @@ TEST(HandPlotTableTest, WritingTheTableEndsWithDoneWhetherOrNotItIsWritten) {
   EXPECT_EQ((*lines)[3].substr(0, 4), "0.00");
   EXPECT_EQ(bar->texts.back(), "Done...");
   EXPECT_EQ(bar->texts.size(), 6u);
+  EXPECT_TRUE(bar->AllPainted());  // the run does not yield, so each text is painted at once
 
   // A folder in the table's place: nothing is written, the texts run through.
   ASSERT_TRUE(DeleteFile("handplot.txt"));
   ASSERT_TRUE(std::filesystem::create_directory("handplot.txt"));
   bar->texts.clear();
+  bar->painted.clear();
   WriteHandPlotTable(s);
   EXPECT_EQ(bar->texts.size(), 6u);
   EXPECT_EQ(bar->texts.back(), "Done...");

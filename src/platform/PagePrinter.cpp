@@ -13,17 +13,29 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kRecordedDotsPerTwip = 600.0 / 1440.0;
 }  // namespace
 
-QtPagePrinter::QtPagePrinter() = default;
+QtPagePrinter::QtPagePrinter(std::string printerName) : name_(std::move(printerName)) {}
+
+namespace {
+QPrinterInfo chosen(const std::string& name) {
+  return name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(name));
+}
+}  // namespace
 
 QtPagePrinter::~QtPagePrinter() {
   // A document left open is sent, as ending the program sends it.
   if (page_) EndDoc();
 }
 
-bool QtPagePrinter::Available() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool QtPagePrinter::Available() { return !pdfStem_.empty() || !chosen(name_).isNull(); }
 
 QPrinter& QtPagePrinter::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(chosen(name_), QPrinter::HighResolution);
+    if (!pdfStem_.empty()) {
+      printer_->setOutputFormat(QPrinter::PdfFormat);
+      printer_->setOutputFileName(QString::fromStdString(pdfStem_ + "-" + std::to_string(jobs_ + 1) + ".pdf"));
+    }
+  }
   return *printer_;
 }
 

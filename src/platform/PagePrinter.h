@@ -30,12 +30,12 @@ class PagePrinter {
   virtual void EndDoc() = 0;
 };
 
-// The desktop's default printer through Qt's printer support. Each document
-// is a new QPrinter, so that each page is a job of its own. Setting an
-// output file name prints to a PDF file instead (one file per document).
+// The desktop's default printer, or the named one, through Qt's printer
+// support. Each document is a new QPrinter, so that each page is a job of
+// its own.
 class QtPagePrinter : public PagePrinter {
  public:
-  QtPagePrinter();
+  explicit QtPagePrinter(std::string printerName = {});
   ~QtPagePrinter() override;
   bool Available() override;
   double PageWidth() override;
@@ -44,9 +44,14 @@ class QtPagePrinter : public PagePrinter {
   void SetFont(double points, bool bold) override;
   void EndDoc() override;
   int JobsSent() const { return jobs_; }
+  // Writes each document as a PDF file instead, named the given stem, a
+  // hyphen, the document's number from 1 and ".pdf".
+  void PrintToPdfFiles(std::string stem) { pdfStem_ = std::move(stem); }
 
  private:
   QPrinter& printer();
+  std::string name_;
+  std::string pdfStem_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PaintSurface> page_;
   int jobs_ = 0;

@@ -28,9 +28,8 @@ inline void Check(bool ok, const std::string& what) {
   if (!ok) Fail(what);
 }
 
-// Moves into a fresh folder in memory or under the temporary one, removed again
-// when the run ends normally, since the readers work in the current
-// directory. Called from LLVMFuzzerInitialize, before libFuzzer reads its
+// Moves into a fresh folder in memory (or under TMPDIR), removed again when
+// the run ends normally, since the readers work in the current directory. Called from LLVMFuzzerInitialize, before libFuzzer reads its
 // arguments: corpus folders and file flags given relative to the starting
 // folder are made absolute, and crash reports go to the starting folder.
 inline void EnterScratchFolder(int* argc, char*** argv) {
@@ -39,7 +38,9 @@ inline void EnterScratchFolder(int* argc, char*** argv) {
   static std::vector<char*> pointers;
   if (!folder.empty()) return;
   const std::filesystem::path start = std::filesystem::current_path();
-  auto absolute = [&](const std::string& path) { return path.empty() ? path : (start / path).lexically_normal().string(); };
+  auto absolute = [&](const std::string& path) {
+    return path.empty() ? path : (start / path).lexically_normal().string();
+  };
   bool artifactPrefix = false;
   for (int i = 0; i < *argc; ++i) {
     std::string arg = (*argv)[i];

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 namespace {
 
-// The first byte chooses the form and the state before the read; the rest
-// is the file.
+// A state that counts its repaints instead of running them.
 struct Harness {
   SharedState s;
   int repaints = 0;
@@ -49,6 +48,8 @@ std::vector<std::string> writeAndReadBack(SharedState& s, const std::string& nam
 
 }  // namespace
 
+// The first byte chooses the form and the check mark before the read; the
+// rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InputCursor in(data, size);
   const uint8_t control = in.Byte();
@@ -79,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> third = writeAndReadBack(h.s, "w3.tvl");
   Check(first.size() == second.size(), "a written design reads back with another length");
   for (size_t i = 0; i < first.size(); ++i)
-    Check(first[i] == second[i] || (first[i].empty() && second[i] == "0"),
-          "a written design reads back differently in line " + std::to_string(i + 1) + ": " + first[i] + " / " +
-              second[i]);
+    if (first[i] != second[i] && !(first[i].empty() && second[i] == "0"))
+      Fail("a written design reads back differently in line " + std::to_string(i + 1) + ": " + first[i] + " / " +
+           second[i]);
   Check(second == third, "a design written twice changes");
   return 0;
 }

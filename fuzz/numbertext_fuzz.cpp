@@ -33,6 +33,7 @@ void checkWritten(double x) {
   Check(IsNumeric(plain), "plain form is no number: " + plain);
   Check(near(back, x, 1e-14, 0), "plain form does not read back: " + plain);
   Check(PlainNumber(back) == plain, "plain form changes when written again: " + plain);
+  Check(PlainNumberValue(x) == back, "the plain value differs from the plain form read back: " + plain);
   for (const Pattern& p : kPatterns) {
     const std::string text = FormatNumber(x, p.text);
     const double v = Val(text);

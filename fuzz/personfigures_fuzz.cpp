@@ -24,7 +24,8 @@ namespace {
 
 void checkFigure(const SharedState& s, const char* where) {
   for (int i = 0; i <= kMaxFigurePoints; ++i)
-    Check(std::isfinite(s.FigureX[i]) && std::isfinite(s.FigureY[i]), std::string(where) + ": a figure point is not finite");
+    if (!std::isfinite(s.FigureX[i]) || !std::isfinite(s.FigureY[i]))
+      Fail(std::string(where) + ": a figure point is not finite");
   for (const Variant* v : {&s.FigurePointCount, &s.FigureOffsetX, &s.FigureOffsetY, &s.FigureWeight})
     Check(finiteVariant(*v), std::string(where) + ": a figure value is not finite");
   Check(s.FigurePointCount.Num() >= 0 && s.FigurePointCount.Num() <= kMaxFigurePoints,

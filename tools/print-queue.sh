@@ -21,7 +21,7 @@ scheduler_runs() { timeout 5 lpstat -r 2>/dev/null | grep -q "is running"; }
 if ! scheduler_runs; then
   [ "$(id -u)" -eq 0 ] || exit 0
   command -v cupsd >/dev/null 2>&1 || exit 0
-  cupsd >/dev/null 2>&1 || exit 0
+  timeout 10 cupsd >/dev/null 2>&1 || exit 0
   for _ in $(seq 1 50); do
     scheduler_runs && break
     sleep 0.2

@@ -2,9 +2,6 @@
 
 #include "development/HpglExport.h"
 #include "development/PenPlot.h"
-#include "development/Progress.h"
-#include "model/PlotterScale.h"
-#include "platform/Files.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -91,17 +88,6 @@ std::vector<std::string> DxfLines(const std::vector<std::string>& penPlot, doubl
   return out;
 }
 
-void ExportDxf(SharedState& s) {
-  DeleteOldExports(s.ExportPath, "chine*.dxf");
-  LoadPlotterScale(s);
-  const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
-  for (const std::string& pattern : PatternFileList(s, true)) {
-    const std::string out = ExportFileName(s.ExportPath, pattern, ".dxf");
-    ShowProgress(s, "Exporting to DXF..." + out);
-    const std::vector<std::string> lines = ReadLines(pattern).value_or(std::vector<std::string>{});
-    WriteLines(out, DxfLines(lines, scaleX, scaleY));
-  }
-  ShowProgress(s, "Done...");
-}
+void ExportDxf(SharedState& s) { ExportPatternFiles(s, "chine*.dxf", ".dxf", "Exporting to DXF...", DxfLines); }
 
 }  // namespace tarvel

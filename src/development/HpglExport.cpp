@@ -51,17 +51,20 @@ void DeleteOldExports(const std::string& exportPath, const std::string& pattern)
   for (const std::string& name : ListMatching(exportPath, pattern)) DeleteFile(JoinPath(exportPath, name));
 }
 
-void ExportHpgl(SharedState& s) {
-  DeleteOldExports(s.ExportPath, "chine*.plt");
+void ExportPatternFiles(SharedState& s, const std::string& oldExports, const std::string& ext,
+                        const std::string& progress, PlotConversion convert) {
+  DeleteOldExports(s.ExportPath, oldExports);
   LoadPlotterScale(s);
   const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
   for (const std::string& pattern : PatternFileList(s, true)) {
-    const std::string out = ExportFileName(s.ExportPath, pattern, ".plt");
-    ShowProgress(s, "Exporting to HPGL..." + out);
+    const std::string out = ExportFileName(s.ExportPath, pattern, ext);
+    ShowProgress(s, progress + out);
     const std::vector<std::string> lines = ReadLines(pattern).value_or(std::vector<std::string>{});
-    WriteLines(out, HpglLines(lines, scaleX, scaleY));
+    WriteLines(out, convert(lines, scaleX, scaleY));
   }
   ShowProgress(s, "Done...");
 }
+
+void ExportHpgl(SharedState& s) { ExportPatternFiles(s, "chine*.plt", ".plt", "Exporting to HPGL...", HpglLines); }
 
 }  // namespace tarvel

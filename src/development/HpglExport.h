@@ -28,6 +28,15 @@ std::string ExportFileName(const std::string& exportPath, const std::string& pat
 // subfolders are left alone.
 void DeleteOldExports(const std::string& exportPath, const std::string& pattern);
 
+// One plot format's conversion of a pen-plot file's lines.
+using PlotConversion = std::vector<std::string> (*)(const std::vector<std::string>& penPlot, double scaleX,
+                                                    double scaleY);
+// The export run of a plot format: deletes the old exports matching
+// `oldExports`, then writes each pattern file of the run, converted, to the
+// export folder with the ending `ext`, telling `progress` and the file's name.
+void ExportPatternFiles(SharedState& s, const std::string& oldExports, const std::string& ext,
+                        const std::string& progress, PlotConversion convert);
+
 // Converts every pattern file of the run, "4x8.vq" included, into a ".plt"
 // file in the export folder, after deleting the chine exports of earlier
 // runs; a missing pattern file gives a file holding only "SP 1;".

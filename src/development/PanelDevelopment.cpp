@@ -37,6 +37,10 @@ FlatPoint rotated(const FlatPoint& p, double cosA, double sinA, const FlatPoint&
   return {p.x * cosA - p.y * sinA + by.x, p.x * sinA + p.y * cosA + by.y};
 }
 
+// Corners that neighbouring triangles share land about 0.001 inch apart
+// (3.1415 in each shape). Equal one-decimal texts catch most such pairs; a
+// pair that straddles a rounding boundary is caught by its distance, since
+// a second knot there would swing the spline off the edge.
 bool isTwin(const FlatPoint& a, const FlatPoint& b, double divisor) {
   if (FormatNumber(a.x, "0.0") == FormatNumber(b.x, "0.0") && FormatNumber(a.y, "0.0") == FormatNumber(b.y, "0.0"))
     return true;
@@ -44,10 +48,11 @@ bool isTwin(const FlatPoint& a, const FlatPoint& b, double divisor) {
 }
 
 void offer(std::vector<FlatPoint>& list, const FlatPoint& p, double divisor) {
-  constexpr size_t kMaxOutline = 50;
-  if (!list.empty() && isTwin(list.back(), p, divisor)) return;
-  if (list.size() < kMaxOutline) list.push_back(p);
+  if (list.empty() || !isTwin(list.back(), p, divisor)) list.push_back(p);
 }
+
+FlatPoint midpoint(const FlatPoint& a, const FlatPoint& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
+FlatPoint shifted(const FlatPoint& p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
 }  // namespace
 
@@ -155,17 +160,6 @@ std::string PanelFileName(const std::string& stripName) {
   const size_t dot = name.find('.');
   return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "vq";
 }
-
-}  // namespace tarvel
-
-namespace tarvel {
-
-namespace {
-
-FlatPoint midpoint(const FlatPoint& a, const FlatPoint& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
-FlatPoint shifted(const FlatPoint& p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-
-}  // namespace
 
 std::vector<std::string> PanelPlotLines(const SharedState& s, const DevelopedPanel& panel, double divisor,
                                         const std::string& date) {

@@ -67,10 +67,16 @@ std::vector<FlatPoint> LowerOutline(const DevelopedPanel& panel, double divisor)
 
 // The lines of a developed panel's pen-plot file, in steps of the plotter
 // scales as they stand (the loaded ones divided by the strip's divisor):
-// "start_plot", the panel header with `date` (mm-dd-yyyy), the station rungs
-// with the marking pen, the labels when "Text" is ticked, the outline cut as
-// the upper and the lower spline, and "end_plot". A label whose triangle lies
-// at or beyond the stop is left out.
+//   start_plot
+//   /* Hull Xscale: 500 Yscale: 500 <date> */
+//   P0(k), 1 pendown, Q0(k), 1 penup     a station rung, for each even k
+//   the labels "F", "BH1", "BH2", "T", "B", "BH3", "A" with the marking pen,
+//   when "Text" is ticked; one whose triangle lies at or beyond the stop is
+//   left out
+//   P0(0), 0 pendown                     the origin; then the cutter follows
+//   the upper spline from the stem to the transom and the lower one back
+//   0 penup
+//   end_plot
 std::vector<std::string> PanelPlotLines(const SharedState& s, const DevelopedPanel& panel, double divisor,
                                         const std::string& date);
 

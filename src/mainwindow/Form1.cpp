@@ -291,9 +291,11 @@ void Form1::connectHandlers() {
   on(dummy15, &Form1::dummy15_Click);
   on(Freshwater, &Form1::Freshwater_Click);
   on(Seawater, &Form1::Seawater_Click);
-  // Items whose handlers the hydrostatics add keep the model's marks.
-  for (QAction* a : {displacement, EnterWaterline, Contours, EnterPitch, EnterHeel})
-    connect(a, &QAction::triggered, this, [this] { SyncFromModel(); });
+  on(displacement, &Form1::displacement_Click);
+  on(EnterWaterline, &Form1::EnterWaterline_Click);
+  on(Contours, &Form1::Contours_Click);
+  on(EnterPitch, &Form1::EnterPitch_Click);
+  on(EnterHeel, &Form1::EnterHeel_Click);
 
   connect(Command1, &QPushButton::clicked, this, [this] { run([this] { Command1_Click(); }); });
   connect(Command5, &QPushButton::clicked, this, [this] { run([this] { Command5_Click(); }); });
@@ -541,12 +543,8 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, e);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return false;
-  // The application sees the event again for each parent it travels on to;
-  // only its first receiver counts.
-  QWidget* focus = focusWidget();
-  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+  QWidget* w = KeyPressReceiver(*this, watched);
+  if (!w) return false;
 
   auto* key = static_cast<QKeyEvent*>(e);
   int code = WindowsKeyCode(key->key());

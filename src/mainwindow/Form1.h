@@ -109,8 +109,6 @@ class Form1 : public QMainWindow {
   QAction* Plan = nullptr;           // "P&lan"
   QAction* TrueView = nullptr;       // "&True View"
   QAction* dummy15 = nullptr;        // "&Nesting"
-  // The Calculations items other than Rescale have no handlers here; the
-  // hydrostatics add them.
 
   // The Open dialog, loaded by the start-up and kept for the whole run.
   Form4* OpenDialog() const { return form4_; }
@@ -179,6 +177,13 @@ class Form1 : public QMainWindow {
   void Seawater_Click();
   // The drawing areas the hydrostatics draw on outside the paints.
   HydroSurfaces Hydro();
+
+  // --- Calculations handlers (defined in Form1_calculations.cpp)
+  void EnterWaterline_Click();
+  void displacement_Click();
+  void EnterPitch_Click();
+  void Contours_Click();
+  void EnterHeel_Click();
 
   // The nesting window and its part data, kept by the application for the
   // whole run; without one (tests) the main window keeps its own.

@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,11 +12,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "mainwindow/Application.h"
+#include "mainwindow/FolderBrowser.h"
 #include "patterns/OptionsFile.h"
 #include "patterns/PatternDialog.h"
 #include "patterns/PatternRun.h"
 #include "platform/Files.h"
+#include "platform/InputCodes.h"
 #include "platform/Twips.h"
 
 namespace tarvel {
@@ -27,7 +29,6 @@ namespace {
 
 constexpr double kClientWidth = 8280;
 constexpr double kClientHeight = 6180;
-constexpr int kParentRole = Qt::UserRole;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -66,10 +67,6 @@ void showText(QLineEdit* box, const std::string& text) {
   box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
 }
 
-std::string cleanFolder(const std::string& path) {
-  return QDir::cleanPath(QFileInfo(q(path)).absoluteFilePath()).toStdString();
-}
-
 // The check boxes in their places, and the option each one holds.
 struct CheckPlace {
   QCheckBox* Form3::*box;
@@ -100,9 +97,7 @@ Form3::Form3(SharedState& state, QWidget* parent) : QDialog(parent), s(state) {
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
   buildLayout();
 
-  folder_ = cleanFolder(CurrentDirectory());
-  Drive1->setCurrentIndex(driveIndexOf(folder_));
-  fillFolderList();
+  folders_->Start(CurrentDirectory());
   RefreshFileList();
   qApp->installEventFilter(this);
   SyncFromState();
@@ -125,8 +120,7 @@ void Form3::buildLayout() {
   Label4 = label(this, "Drives:", 2520, 3240, 2055, 255);
   Drive1 = new QComboBox(this);
   place(Drive1, 2520, 3480, 2055, 315);
-  Drive1->addItem(QStringLiteral("/"));
-  if (QDir::homePath() != QStringLiteral("/")) Drive1->addItem(QDir::homePath());
+  folders_ = std::make_unique<FolderBrowser>(Dir1, Drive1);
   Command2 = button(this, "Cancel", 2520, 3840, 2055, 375);
   Line1 = new QFrame(this);
   Line1->setFrameShape(QFrame::VLine);
@@ -178,7 +172,7 @@ void Form3::buildLayout() {
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (setFolder(item->data(kParentRole).toString().toStdString())) Dir1_Change();
+    if (folders_->SetFolder(FolderBrowser::FolderOf(item))) Dir1_Change();
   });
   connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
 }
@@ -197,53 +191,20 @@ void Form3::SyncFromState() {
     const bool ticked = options.*c.option == 1;
     if (box->isChecked() != ticked) box->setChecked(ticked);
   }
-  if (Label3->text() != q(folder_)) Label3->setText(q(folder_));
+  if (Label3->text() != q(Folder())) Label3->setText(q(Folder()));
 }
 
 void Form3::RefreshFileList() {
   QSignalBlocker block(File1);
   File1->clear();
-  for (const std::string& name : ListMatching(folder_, "*.tvl", true)) new QListWidgetItem(q(name), File1);
-}
-
-bool Form3::setFolder(const std::string& path) {
-  const std::string folder = cleanFolder(path);
-  QFileInfo info(q(folder));
-  if (!info.isDir() || !info.isReadable() || !QDir(q(folder)).isReadable()) return false;
-  folder_ = folder;
-  fillFolderList();
-  return true;
-}
-
-void Form3::fillFolderList() {
-  QSignalBlocker block(Dir1);
-  Dir1->clear();
-  QDir dir(q(folder_));
-  QDir parent = dir;
-  if (parent.cdUp()) {
-    auto* up = new QListWidgetItem(QStringLiteral(".."), Dir1);
-    up->setData(kParentRole, parent.absolutePath());
-  }
-  const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : subfolders) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kParentRole, dir.absoluteFilePath(name));
-  }
-}
-
-int Form3::driveIndexOf(const std::string& folder) const {
-  for (int i = Drive1->count() - 1; i > 0; --i) {
-    const std::string root = Drive1->itemText(i).toStdString();
-    if (folder == root || folder.rfind(root + "/", 0) == 0) return i;
-  }
-  return 0;
+  for (const std::string& name : ListMatching(Folder(), "*.tvl", true)) new QListWidgetItem(q(name), File1);
 }
 
 // --- load and unload
 
 void Form3::Form_Load() {
   CentreOnScreen(*this);
-  Label3->setText(q(folder_));
+  Label3->setText(q(Folder()));
   // A new load starts from the boxes' first states, then takes the file's.
   static_cast<PatternOptions&>(s) = PatternOptions{};
   s.Form3.Text6.clear();
@@ -274,12 +235,8 @@ void Form3::Form_GotFocus() { Command1->setFocus(); }
 
 bool Form3::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return false;
-  // The application sees the event again for each parent it travels on to;
-  // only its first receiver counts.
-  QWidget* focus = focusWidget();
-  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+  QWidget* w = KeyPressReceiver(*this, watched);
+  if (!w) return false;
 
   const int key = static_cast<QKeyEvent*>(e)->key();
   if (key == Qt::Key_Escape) {
@@ -287,10 +244,16 @@ bool Form3::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  if (w == Text1) Text1_KeyPress(13);
-  else if (auto* b = qobject_cast<QPushButton*>(w)) b->click();
-  // Enter in any other box does nothing.
-  return true;
+  if (w == Text1) {
+    Text1_KeyPress(13);
+    return true;
+  }
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    b->click();
+    return true;
+  }
+  // Enter in any other box does nothing; the lists open what it chooses.
+  return qobject_cast<QLineEdit*>(w) != nullptr;
 }
 
 // --- handlers
@@ -324,23 +287,18 @@ void Form3::Text1_KeyPress(int key) {
 }
 
 void Form3::Dir1_Change() {
-  Label3->setText(q(folder_));
+  Label3->setText(q(Folder()));
   RefreshFileList();
 }
 
 void Form3::Drive1_Change() {
-  if (setFolder(Drive1->currentText().toStdString())) {
-    Dir1_Change();
-    return;
-  }
-  QSignalBlocker block(Drive1);
-  Drive1->setCurrentIndex(driveIndexOf(folder_));
+  if (folders_->ChooseDrive()) Dir1_Change();
 }
 
 void Form3::File1_Click() {
   QListWidgetItem* item = File1->currentItem();
   if (!item) return;
-  ClickDesignFile(s, folder_, item->text().toStdString());
+  ClickDesignFile(s, Folder(), item->text().toStdString());
   SyncFromState();
 }
 

@@ -9,8 +9,10 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "mainwindow/FolderBrowser.h"
 #include "model/SharedState.h"
 
 class QCheckBox;
@@ -44,7 +46,7 @@ class Form3 : public QDialog {
   void SyncFromState();
   // Lists the "*.tvl" files of the folder list's folder anew.
   void RefreshFileList();
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folders_->Folder(); }
 
   // The nesting window's unload, which a run with "Expansions" asks for.
   std::function<void()> UnloadNestingWindow;
@@ -112,11 +114,8 @@ class Form3 : public QDialog {
 
  private:
   void buildLayout();
-  bool setFolder(const std::string& path);
-  void fillFolderList();
-  int driveIndexOf(const std::string& folder) const;
 
-  std::string folder_;
+  std::unique_ptr<FolderBrowser> folders_;  // Dir1 and Drive1
   bool loaded_ = false;
 };
 

@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +16,7 @@
 #include <QTimer>
 
 #include "mainwindow/Application.h"
+#include "mainwindow/FolderBrowser.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
@@ -54,13 +53,6 @@ void showText(QLabel* l, const std::string& text) {
   if (l->text() != q(text)) l->setText(q(text));
 }
 
-// The folder list's path of a folder: absolute and without "." or "..".
-std::string cleanFolder(const std::string& path) {
-  return QDir::cleanPath(QFileInfo(q(path)).absoluteFilePath()).toStdString();
-}
-
-constexpr int kParentRole = Qt::UserRole;
-
 // Closes the dialog when the application quits, which closes every window
 // first; any other close request is refused.
 class QuitWatcher : public QObject {
@@ -92,10 +84,8 @@ Form4::Form4(SharedState& state, QWidget* mainWindow) : QWidget(nullptr), s(stat
 
   buildLayout();
 
-  folder_ = cleanFolder(s.Form4.Folder.empty() ? CurrentDirectory() : s.Form4.Folder);
-  s.Form4.Folder = folder_;
-  Drive1->setCurrentIndex(driveIndexOf(folder_));
-  fillFolderList();
+  folders_->Start(s.Form4.Folder.empty() ? CurrentDirectory() : s.Form4.Folder);
+  s.Form4.Folder = Folder();
   Dir1_Change();
   SyncFromState();
 }
@@ -111,8 +101,7 @@ void Form4::buildLayout() {
   Label2 = label(this, "Drives:", 240, 5640, 2175, 255);
   Drive1 = new QComboBox(this);
   place(Drive1, 240, 5880, 2175, 315);
-  Drive1->addItem(QStringLiteral("/"));
-  if (QDir::homePath() != QStringLiteral("/")) Drive1->addItem(QDir::homePath());
+  folders_ = std::make_unique<FolderBrowser>(Dir1, Drive1);
   Command1 = new QPushButton(QStringLiteral("Done"), this);
   place(Command1, 240, 6360, 2175, 375);
   Line1 = new QFrame(this);
@@ -210,7 +199,7 @@ void Form4::buildLayout() {
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { s.Form4.Text1 = t.toStdString(); });
   connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (setFolder(item->data(kParentRole).toString().toStdString())) Dir1_Change();
+    if (setFolder(FolderBrowser::FolderOf(item))) Dir1_Change();
   });
   connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -282,44 +271,16 @@ void Form4::SyncFromState() {
 void Form4::RefreshFileList() {
   QSignalBlocker block(File1);
   File1->clear();
-  for (const std::string& name : ListMatching(folder_, "*.tvl", true)) {
+  for (const std::string& name : ListMatching(Folder(), "*.tvl", true)) {
     auto* item = new QListWidgetItem(q(name), File1);
     if (name == s.Form4.SelectedFile) File1->setCurrentItem(item);
   }
 }
 
 bool Form4::setFolder(const std::string& path) {
-  std::string folder = cleanFolder(path);
-  QFileInfo info(q(folder));
-  if (!info.isDir() || !info.isReadable() || !QDir(q(folder)).isReadable()) return false;
-  folder_ = folder;
-  s.Form4.Folder = folder_;
-  fillFolderList();
+  if (!folders_->SetFolder(path)) return false;
+  s.Form4.Folder = Folder();
   return true;
-}
-
-void Form4::fillFolderList() {
-  QSignalBlocker block(Dir1);
-  Dir1->clear();
-  QDir dir(q(folder_));
-  QDir parent = dir;
-  if (parent.cdUp()) {
-    auto* up = new QListWidgetItem(QStringLiteral(".."), Dir1);
-    up->setData(kParentRole, parent.absolutePath());
-  }
-  const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : subfolders) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kParentRole, dir.absoluteFilePath(name));
-  }
-}
-
-int Form4::driveIndexOf(const std::string& folder) const {
-  for (int i = Drive1->count() - 1; i > 0; --i) {
-    std::string root = Drive1->itemText(i).toStdString();
-    if (folder == root || folder.rfind(root + "/", 0) == 0) return i;
-  }
-  return 0;
 }
 
 void Form4::placeAtBottomRight() {
@@ -337,7 +298,7 @@ void Form4::closeEvent(QCloseEvent* e) {
 
 void Form4::Form_Load() {
   placeAtBottomRight();
-  showText(Label3, folder_);
+  showText(Label3, Folder());
   s.Form4.Label4 = s.DesignerName;
   s.Form4.Label11 = s.HullInfo;
   SyncFromState();
@@ -370,24 +331,21 @@ void Form4::Command1_Click() {
 // --- design browser
 
 void Form4::Dir1_Change() {
-  showText(Label3, folder_);
+  showText(Label3, Folder());
   RefreshFileList();
 }
 
 void Form4::Drive1_Change() {
-  if (setFolder(Drive1->currentText().toStdString())) {
-    Dir1_Change();
-    return;
-  }
-  QSignalBlocker block(Drive1);
-  Drive1->setCurrentIndex(driveIndexOf(folder_));
+  if (!folders_->ChooseDrive()) return;
+  s.Form4.Folder = Folder();
+  Dir1_Change();
 }
 
 void Form4::File1_Click() {
   QListWidgetItem* item = File1->currentItem();
   if (!item) return;
   s.Form4.SelectedFile = item->text().toStdString();
-  s.Form4.Folder = folder_;
+  s.Form4.Folder = Folder();
   ReadDesignFile(s, DesignReadForm::OpenDialog);
   SyncFromState();
 }

@@ -44,13 +44,6 @@ class LineCursor {
   explicit LineCursor(const std::vector<std::string>& lines) : lines_(lines) {}
   std::string Text() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
   double Number() { return Val(Text()); }
-  // Line number (from 1) of the last line holding more than blanks; 0 if none.
-  size_t LastFilledLine() const {
-    for (size_t i = lines_.size(); i > 0; --i)
-      if (lines_[i - 1].find_first_not_of(" \t") != std::string::npos) return i;
-    return 0;
-  }
-  bool OnlyBlanksLeft() const { return LastFilledLine() <= next_; }
 
  private:
   const std::vector<std::string>& lines_;
@@ -78,8 +71,13 @@ std::unique_ptr<DesignRecord> parseDesign(const std::vector<std::string>& lines)
   std::optional<int> n = chineCountOf(lines[0]);
   if (!n) return nullptr;
   const int N = *n;
-  // A file that ends inside its offsets is refused rather than padded.
-  if (lines.size() < static_cast<size_t>(1 + 15 * N)) return nullptr;
+  // A file that ends inside its offsets or its chine points is refused
+  // rather than padded, which would read the rest of the hull as 0. Blank
+  // lines at its end, as an editor may leave them, do not make up for
+  // missing values.
+  size_t filled = lines.size();
+  while (filled > 0 && lines[filled - 1].find_first_not_of(" \t") == std::string::npos) --filled;
+  if (filled < static_cast<size_t>(1 + 15 * N)) return nullptr;
 
   auto d = std::make_unique<DesignRecord>();
   d->chines = N;
@@ -90,15 +88,12 @@ std::unique_ptr<DesignRecord> parseDesign(const std::vector<std::string>& lines)
       for (int a = 0; a < 3; ++a) d->offsets[b][c][a] = in.Number();
 
   std::string flag = in.Text();
-  // Blank lines after the flag line, as an editor may leave them, still end
-  // an older file.
-  if (in.OnlyBlanksLeft()) {
+  // Nothing but blanks after the flag line: an older file.
+  if (filled <= static_cast<size_t>(2 + 15 * N)) {
     d->older = true;
     return d;
   }
-  // A file cut inside its chine points would read most of the hull as 0.
-  // Blank lines at the end do not make up for missing points.
-  if (in.LastFilledLine() < static_cast<size_t>(2 + 54 * N)) return nullptr;
+  if (filled < static_cast<size_t>(2 + 54 * N)) return nullptr;
   d->autoSpline = Val(flag) != 0;
   for (int k = 1; k <= kChinePoints; ++k)
     for (int c = 1; c <= N; ++c)

@@ -15,8 +15,9 @@
 // Numbers are written in plain form; a value that is still empty is an empty
 // line. A file that ends right after the flag line, or has only blank lines
 // after it, is an older design file holding only the chine count and the
-// offsets. A file that ends later but inside the chine points is refused;
-// one that ends after them reads the missing lines as empty.
+// offsets. A file that ends inside its offsets or its chine points (blank
+// lines at the end do not count) is refused; one that ends after the chine
+// points reads the missing lines as empty.
 #include <optional>
 #include <string>
 

@@ -16,23 +16,6 @@ const std::array<int PatternOptions::*, kOptionBoxes> kOptionsFileBoxes = {
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& b, size_t wanted) {
-  std::vector<std::string> lines;
-  std::string cur;
-  for (size_t i = 0; i < b.size() && lines.size() < wanted; ++i) {
-    const char c = b[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (c == '\r' && i + 1 < b.size() && b[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty() && lines.size() < wanted) lines.push_back(cur);
-  return lines;
-}
-
 std::optional<int> boxValueOf(const std::string& line) {
   // nearbyint rounds halves to even in the default rounding mode.
   const double v = std::nearbyint(Val(line));
@@ -46,7 +29,8 @@ std::optional<int> boxValueOf(const std::string& line) {
 OptionsRecord ParseOptionsFile(const std::string& bytes) {
   OptionsRecord r;
   // Only the first eleven lines mean anything; the rest is not looked at.
-  const std::vector<std::string> lines = splitLines(bytes, kOptionBoxes + 1);
+  std::vector<std::string> lines = SplitLines(bytes);
+  if (lines.size() > static_cast<size_t>(kOptionBoxes + 1)) lines.resize(kOptionBoxes + 1);
   for (int i = 0; i < kOptionBoxes && i < static_cast<int>(lines.size()); ++i) r.Boxes[i] = boxValueOf(lines[i]);
   if (lines.size() > static_cast<size_t>(kOptionBoxes)) r.ExportText = lines[kOptionBoxes];
   return r;

@@ -2,9 +2,15 @@
 
 #include <QFileInfo>
 
+#include "development/DxfExport.h"
+#include "development/HandPlotTable.h"
+#include "development/HpglExport.h"
+#include "development/LevelPanels.h"
+#include "development/PanelDevelopment.h"
 #include "development/Progress.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
+#include "patterns/HullPatterns.h"
 #include "patterns/Strips.h"
 #include "platform/Files.h"
 
@@ -30,18 +36,14 @@ void DeleteOldPatterns() {
   DeleteMatching("handplot.txt");
 }
 
-void WritePatternFiles(SharedState& s) {
-  // EMPTY STEP: the bulkhead and frame patterns (bhead1..3.vq, frame1..8.vq),
-  // "transom.vq", "stem.vq", "4x8.vq" and the three-view hull drawing are
-  // written here, in that order, once their writers exist.
-  (void)s;
-}
+void WritePatternFiles(SharedState& s) { WriteHullPatterns(s); }
 
 void RunDevelopment(SharedState& s) {
-  // The panel development, the levelling, the hand-plotting table and the
-  // HPGL and DXF exports are called here in this order, once they exist,
-  // the exports only where their boxes are ticked.
-  (void)s;
+  ExpandPanels(s);
+  LevelPanels(s);
+  WriteHandPlotTable(s);
+  if (s.HPGL == 1) ExportHpgl(s);
+  if (s.DXF == 1) ExportDxf(s);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

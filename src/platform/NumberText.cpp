@@ -70,6 +70,44 @@ double Val(std::string_view text) {
   return v == 0.0 ? 0.0 : v;  // no negative zero
 }
 
+bool ValTooLarge(std::string_view text) {
+  size_t i = skipBlanks(text);
+  bool hasDigits = false;
+  size_t len = numberPrefix(text, i, &hasDigits);
+  if (len == 0) return false;
+  const char* first = text.data() + i;
+  const char* last = first + len;
+  if (*first == '+') ++first;
+  double v = 0.0;
+  if (std::from_chars(first, last, v).ec != std::errc::result_out_of_range) return false;
+  // Out of range is too large or too small: a value of magnitude 1 or more
+  // before its exponent with a positive exponent, or one with more whole
+  // digits than the exponent takes away, is too large.
+  const std::string_view number(first, static_cast<size_t>(last - first));
+  const size_t e = number.find_first_of("Ee");
+  const std::string_view mantissa = number.substr(0, e);
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    const std::string_view digits = number.substr(e + 1);
+    std::from_chars(digits.data() + (digits.size() && digits[0] == '+' ? 1 : 0), digits.data() + digits.size(),
+                    exponent);
+  }
+  // Position of the first significant digit relative to the point.
+  long whole = 0;
+  bool seen = false;
+  long leadingZeros = 0;
+  bool afterPoint = false;
+  for (char ch : mantissa) {
+    if (ch == '.') { afterPoint = true; continue; }
+    if (ch < '0' || ch > '9') continue;
+    if (!seen && ch == '0') { if (afterPoint) ++leadingZeros; continue; }
+    seen = true;
+    if (!afterPoint) ++whole;
+  }
+  const long magnitude = whole > 0 ? whole + exponent : exponent - leadingZeros;
+  return magnitude > 0;
+}
+
 bool IsNumeric(std::string_view text) {
   bool hasDigits = false;
   return numberPrefix(text, skipBlanks(text), &hasDigits) > 0;

@@ -12,6 +12,9 @@ namespace tarvel {
 // cannot continue the number ("58''" gives 58); a text without digits gives 0.
 double Val(std::string_view text);
 
+// True when the text starts with a number too large for a double, which
+// Val reads as 0 ("1E999"); a number too small to hold is not too large.
+bool ValTooLarge(std::string_view text);
 // True when the text starts (after blanks) with something Val reads as a number.
 bool IsNumeric(std::string_view text);
 

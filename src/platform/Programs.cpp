@@ -16,7 +16,7 @@ void SetBusyPointer(bool busy) {
   if (busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   } else {
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
 }
 

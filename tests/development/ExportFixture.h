@@ -33,7 +33,10 @@ inline int CountOf(const std::vector<std::string>& lines, const std::string& tex
 
 // The developed and levelled chine panels of the sample hull, a bulkhead, a
 // transom and the sheet: the pattern files a run leaves for the exports.
-inline void WriteSampleRun(SharedState& s) {
+// Lettered panels take the shipped font.
+inline void WriteSampleRun(SharedState& s, bool lettered = false) {
+  s.Text = lettered ? 1 : 0;
+  if (lettered) ASSERT_TRUE(CopyFile(SourcePath("share/rundle.fnt"), "rundle.fnt"));
   RunModelRepaint(s);
   for (int i = 1; i < s.Chines(); ++i)
     ASSERT_TRUE(WriteStripFile("chine" + std::to_string(i) + ".tri", ChineLine(s, i), ChineLine(s, i + 1)));

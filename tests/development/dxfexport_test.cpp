@@ -121,14 +121,15 @@ TEST(DxfExportTest, RunWritesEveryPatternIntoTheExportFolderAndShowsEach) {
   EXPECT_EQ(Entities(FileLines("out/chine1.dxf"), "LINE"), 302);
 }
 
-// Every DXF of a run, a spline block included, read by a DXF library of
-// another make and audited.
+// Every DXF of a run, lettered panels and a spline block included, read by
+// a DXF library of another make, audited, and found to hold the entities
+// written.
 TEST(DxfExportTest, ADxfReaderTakesEveryFileOfARun) {
   const char* python = "/usr/bin/python3";
   auto probe = RunTool(python, {"-c", "import ezdxf"});
   if (!probe || probe->exitCode != 0) GTEST_SKIP() << "python3-ezdxf is not installed";
   SharedState s;
-  WriteSampleRun(s);
+  WriteSampleRun(s, true);
   ASSERT_TRUE(WriteLines("bhead2.vq", {"start_plot", "start_spline", "0 0 acut", "500 500 acut", "1000 0 acut",
                                        "end_spline", "start_spline", "end_spline", "end_plot"}));
   ExportDxf(s);
@@ -140,10 +141,15 @@ TEST(DxfExportTest, ADxfReaderTakesEveryFileOfARun) {
       "    kinds = [e.dxftype() for e in doc.modelspace()]\n"
       "    print(name, len(audit.errors), len(audit.fixes), kinds.count('LINE'), kinds.count('POLYLINE'))\n";
   QStringList args{"-c", script};
-  std::map<std::string, std::string> expected = {
-      {"transom.dxf", "6 0"}, {"bhead1.dxf", "6 0"}, {"bhead2.dxf", "0 1"}, {"bhead3.dxf", "0 0"},
-      {"4x8.dxf", "4 0"},     {"chine1.dxf", "302 0"}, {"chine2.dxf", "302 0"}, {"chine3.dxf", "302 0"}};
-  for (const auto& [name, counts] : expected) args << QString::fromStdString(name);
+  std::map<std::string, std::string> expected;
+  for (const std::string& name : ListMatching(".", "*.dxf")) {
+    const Lines dxf = FileLines(name);
+    expected[name] = std::to_string(Entities(dxf, "LINE")) + " " + std::to_string(Entities(dxf, "POLYLINE"));
+    args << QString::fromStdString(name);
+  }
+  ASSERT_EQ(expected.size(), 8u);
+  EXPECT_EQ(expected["bhead2.dxf"], "0 1");
+  EXPECT_GT(Entities(FileLines("chine1.dxf"), "LINE"), 302);  // the labels' strokes too
   auto run = RunTool(python, args);
   ASSERT_TRUE(run);
   ASSERT_EQ(run->exitCode, 0) << run->output;

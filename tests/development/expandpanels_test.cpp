@@ -51,6 +51,7 @@ std::vector<FlatPoint> HandPlotPoints(const std::vector<std::string>& lines) {
 
 TEST(ExpandPanelsTest, FullPanelWithoutTextMatchesTheGoldenFile) {
   SharedState s;
+  s.Text = 0;
   s.PlotterScaleX = 500;
   s.PlotterScaleY = 500;
   const DevelopedPanel p = Develop(MeasureStrip(Straight(0), Straight(20)));
@@ -166,6 +167,7 @@ TEST(ExpandPanelsTest, SampleHullPanelsAreTrueToTheirStrips) {
   for (int chines : {4, 6}) {
     SCOPED_TRACE(chines);
     SharedState s;
+    s.Text = 0;
     s.ChineCount = chines;
     s.Deck = s.Keel = s.Soles = 1;
     WriteSampleStrips(s);
@@ -194,6 +196,7 @@ TEST(ExpandPanelsTest, SampleHullPanelsAreTrueToTheirStrips) {
 // rows of a developed panel stand closer than 0.01 inch.
 TEST(ExpandPanelsTest, HandPlotTableOfTheSampleHullHasNoTwinRows) {
   SharedState s;
+  s.Text = 0;
   s.Deck = s.Keel = s.Soles = 1;
   WriteSampleStrips(s);
   ExpandPanels(s);
@@ -282,6 +285,7 @@ TEST(ExpandPanelsTest, RunDevelopsTheTickedPanelsInOrderAndShowsEachAtOnce) {
 
 TEST(ExpandPanelsTest, DivisorDividesThePlotterScales) {
   SharedState s;
+  s.Text = 0;
   s.ChineCount = 2;
   std::vector<std::string> lines = StripFileLines(Straight(0), Straight(40));
   lines[0] = " 2";  // two strip units to the inch

@@ -116,7 +116,7 @@ TEST(HpglExportTest, AnEmptyExportPathIsTheCurrentDirectory) {
 // hp2xx exits 0 even on commands it does not know, so its report is read.
 TEST(HpglExportTest, AnHpglReaderTakesEveryCommandOfARun) {
   SharedState s;
-  WriteSampleRun(s);
+  WriteSampleRun(s, true);
   s.ExportPath = "";
   ExportHpgl(s);
   for (const std::string& name : ListMatching(".", "*.plt")) {

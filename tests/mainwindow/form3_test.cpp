@@ -18,7 +18,9 @@
 
 #include <functional>
 
+#include "mainwindow/Application.h"
 #include "mainwindow/Form1.h"
+#include "mainwindow/Form2.h"
 #include "patterns/OptionsFile.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
@@ -199,6 +201,17 @@ TEST(Form3, EscAnywhereCancelsAndEnterSavesFromTheNameBoxOnly) {
   EXPECT_FALSE(FileExists("punt.tvl"));
 }
 
+TEST(Form3, EnterOnAButtonPressesIt) {
+  SharedState s;
+  Form3 f(s);
+  f.Form_Load();
+  f.show();
+  key(f.Command3, Qt::Key_Return);  // "Now"
+  EXPECT_FALSE(s.DesignDate.empty());
+  key(f.Command2, Qt::Key_Enter);   // "Cancel"
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST(Form3, SaveWithExpansionsHidesTheDialogAndUnticksSolesOnTwoChines) {
   SharedState s;
   Form3 f(s);
@@ -341,6 +354,16 @@ TEST_F(PatternDialogFromMainWindow, ADialogNeverLoadedLeavesTheOptionsFile) {
   dialogs->answers.push_back(MsgAnswer::No);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadLines(kOptionsFile), (std::vector<std::string>{"old"}));
+}
+
+TEST_F(PatternDialogFromMainWindow, ARunClosesAnOpenNestingWindow) {
+  form->dummy15->trigger();
+  ASSERT_NE(form->NestingWindows().Loaded(), nullptr);
+  saveCreate([&](Form3& d) {
+    EXPECT_NE(form->NestingWindows().Loaded(), nullptr);
+    d.Command1->click();
+  });
+  EXPECT_EQ(form->NestingWindows().Loaded(), nullptr);
 }
 
 TEST_F(PatternDialogFromMainWindow, SaveWithExpansionsEndsTheModalShow) {

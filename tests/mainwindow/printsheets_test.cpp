@@ -15,9 +15,6 @@
 #include <set>
 #include <thread>
 
-#include "development/HandPlotTable.h"
-#include "development/LevelPanels.h"
-#include "development/PanelDevelopment.h"
 #include "nesting/PartCommands.h"
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetPrinting.h"
@@ -56,10 +53,6 @@ void nestTheSampleHull(NestingData& d, NestingControls& c) {
   SharedState s;
   s.RepaintMainWindow();  // the chine points of the sample hull
   PatternRun(s, {});
-  // The run's development steps, as the pattern dialog's "Save" runs them.
-  ExpandPanels(s);
-  LevelPanels(s);
-  WriteHandPlotTable(s);
   LoadPartOutlines(d, c);
   for (int k = 1; k <= d.PartCount; ++k) ClickPartList(d, k - 1);
   RecordingSurface view;
@@ -125,7 +118,9 @@ TEST(PrintSheetsTest, ThePagesCarryTheHeaderAndTheNames) {
     const std::string text =
         std::regex_replace(run("pdftotext", {"-layout", pdf, "-"}), std::regex(" +"), " ");
     EXPECT_NE(text.find("Tarvel 48 x 96, sheet " + std::to_string(n) + " of 3"), std::string::npos) << text;
-    if (n == 1) EXPECT_NE(text.find("transom.vq"), std::string::npos) << text;
+    if (n == 1) {
+      EXPECT_NE(text.find("transom.vq"), std::string::npos) << text;
+    }
   }
 }
 

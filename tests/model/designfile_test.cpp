@@ -636,6 +636,7 @@ TEST(DesignFileTest, RefusedFilesLeaveStateAndControlsUnchanged) {
       {"count abc", withFirst("abc")}, {"count empty", withFirst("")}, {"count 0", withFirst("0")},
       {"count -4", withFirst("-4")},   {"truncated offsets", JoinCrLf(truncated)},
       {"only the count", "4\r\n"},     {"empty file", ""},
+      {"truncated offsets and a blank line", JoinCrLf(truncated) + "  \r\n"},
   };
   for (DesignReadForm form : {DesignReadForm::StartUp, DesignReadForm::OpenDialog}) {
     for (const Case& c : cases) {

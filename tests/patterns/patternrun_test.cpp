@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "model/DesignFile.h"
 #include "patterns/PatternDialog.h"
@@ -18,6 +20,7 @@ namespace {
 
 std::vector<std::string> filesHere() { return ListMatching(".", "*"); }
 
+// What the run asks of the windows, in order.
 struct RunLog {
   std::vector<std::string> steps;
   PatternRunWindows windows() {
@@ -86,14 +89,87 @@ TEST(PatternRun, WithExpansionsOnTheSampleHull) {
   RunLog log;
   PatternRun(s, log.windows());
 
-  EXPECT_EQ(filesHere(), (std::vector<std::string>{"chine1.tri", "chine2.tri", "chine3.tri", "deck.tri", "default.tvl",
-                                                   "keel.tri", "sample.tvl"}));
+  // "temp" is the levelling's scratch.
+  EXPECT_EQ(filesHere(), (std::vector<std::string>{"4x8.vq", "bhead1.vq", "bhead2.vq", "bhead3.vq", "chine1.tri",
+                                                   "chine1.vq", "chine2.tri", "chine2.vq", "chine3.tri", "chine3.vq",
+                                                   "deck.tri", "default.tvl", "handplot.txt", "keel.tri", "keel.vq",
+                                                   "sample.DXF", "sample.tvl", "temp", "transom.vq"}));
   EXPECT_EQ(ReadLines("deck.tri"), (std::vector<std::string>{"old"}));  // "Deck" unticked: not read, not deleted
   EXPECT_TRUE(QFileInfo("x.vq").isDir());
   EXPECT_EQ(ReadFileBytes("sample.tvl"), ReadFileBytes("default.tvl"));
   ASSERT_GE(status->texts.size(), 2u);
   EXPECT_EQ(status->texts.front(), "Setting up solutions...");
   EXPECT_EQ(status->texts.back(), "Working on...sample.tvl");
+}
+
+// The distinct kinds of progress text, in the order they first appear.
+std::vector<std::string> stepsOf(const std::vector<std::string>& texts) {
+  std::vector<std::string> kinds;
+  for (const std::string& t : texts) {
+    const std::string kind = t.rfind("Adding ", 0) == 0 ? "Adding" : t.substr(0, t.find("..."));
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+TEST(PatternRun, TheDevelopmentRunsInOrderAndTheExportsByTheirBoxes) {
+  SharedState s;
+  s.RepaintMainWindow();
+  auto status = std::make_shared<StatusLog>();
+  s.SetStatusBar(status);
+  s.Text = 0;
+  s.HPGL = 1;
+  s.DXF = 1;
+  ASSERT_TRUE(QDir().mkdir("exports"));
+  s.ExportPath = "exports/";
+  RunLog log;
+  PatternRun(s, log.windows());
+  EXPECT_EQ(stepsOf(status->texts),
+            (std::vector<std::string>{"Setting up solutions", "Saving hull drawing default.DXF", "Expanding", "Done",
+                                      "Leveling", "Done", "Adding", "Done", "Exporting to HPGL", "Done",
+                                      "Exporting to DXF", "Done", "Working on"}));
+  EXPECT_TRUE(FileExists("exports/chine1.plt"));
+  EXPECT_TRUE(FileExists("exports/chine3.dxf"));
+  EXPECT_EQ(ReadLines("handplot.txt")->at(0).rfind("Hand plotting file for default.tvl", 0), 0u);
+
+  // Unticked, the export folder is not touched.
+  s.HPGL = 0;
+  s.DXF = 0;
+  ASSERT_TRUE(WriteLines("exports/chine1.plt", {"old"}));
+  PatternRun(s, log.windows());
+  EXPECT_EQ(ReadLines("exports/chine1.plt"), (std::vector<std::string>{"old"}));
+}
+
+// The development's steps in their order, the exports where ticked, each
+// into the export folder.
+TEST(PatternRun, DevelopmentStepsAndExportsByTheirBoxes) {
+  struct Case { int hpgl, dxf; };
+  for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.hpgl) + " " + std::to_string(c.dxf));
+    SharedState s;
+    s.RepaintMainWindow();
+    auto status = std::make_shared<StatusLog>();
+    s.SetStatusBar(status);
+    s.Text = 0;
+    s.HPGL = c.hpgl;
+    s.DXF = c.dxf;
+    const std::string out = "out" + std::to_string(c.hpgl) + std::to_string(c.dxf);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(out)));
+    s.ExportPath = out + "/";
+    RunLog log;
+    PatternRun(s, log.windows());
+    std::vector<std::string> firsts;
+    for (const std::string& t : status->texts)
+      for (const char* step : {"Expanding...", "Leveling...", "Adding ", "Exporting to HPGL...", "Exporting to DXF..."})
+        if (t.rfind(step, 0) == 0 && (firsts.empty() || firsts.back() != step)) firsts.push_back(step);
+    std::vector<std::string> expected = {"Expanding...", "Leveling...", "Adding "};
+    if (c.hpgl) expected.push_back("Exporting to HPGL...");
+    if (c.dxf) expected.push_back("Exporting to DXF...");
+    EXPECT_EQ(firsts, expected);
+    EXPECT_EQ(FileExists(out + "/chine3.plt"), c.hpgl == 1);
+    EXPECT_EQ(FileExists(out + "/chine3.dxf"), c.dxf == 1);
+    EXPECT_TRUE(FileExists("chine3.vq"));
+  }
 }
 
 TEST(PatternRun, TwoRunsInARowWriteTheSameStrips) {

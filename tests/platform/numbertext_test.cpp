@@ -85,6 +85,7 @@ TEST(NumberTextTest, EveryWrittenNumberReadsBackAtTheTopOfTheRange) {
     EXPECT_NE(plain, 0) << PlainNumber(v);
     EXPECT_NEAR(plain / v, 1, 1e-14) << PlainNumber(v);
     EXPECT_EQ(PlainNumber(plain), PlainNumber(v));
+    EXPECT_EQ(PlainNumberValue(v), plain) << PlainNumber(v);
     if (std::fabs(v) < 1) continue;
     for (const char* p : patterns) {
       const double back = Val(FormatNumber(v, p));
@@ -100,6 +101,24 @@ TEST(NumberTextTest, RoundDecimalsRoundsLikeThePatterns) {
   EXPECT_DOUBLE_EQ(RoundDecimals(12.3456, 2), 12.35);
   EXPECT_DOUBLE_EQ(RoundDecimals(2.5, 0), 3);
   EXPECT_DOUBLE_EQ(RoundDecimals(1e-9, 2), 0);
+}
+
+}  // namespace
+}  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+TEST(ValTooLargeTest, OnlyNumbersPastTheLargestDoubleAreTooLarge) {
+  const struct {
+    const char* text;
+    bool tooLarge;
+  } rows[] = {
+      {"1E999", true}, {"-2e400", true}, {" 12345e305", true}, {"0.001E312", true},
+      {"1E-999", false}, {"0.0001e-320", false}, {"1E308", false}, {"15", false},
+      {"abc", false}, {"", false}, {"0E999", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ValTooLarge(r.text), r.tooLarge) << r.text;
 }
 
 }  // namespace

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "hydrostatics/HeelRun.h"
+#include "hydrostatics/WaterlineCommands.h"
+#include "hydrostatics/WaterlineSlider.h"
+#include "platform/NumberText.h"
+#include "CalcFixture.h"
+
+namespace tarvel {
+namespace {
+
+ScriptedDialogs& Dialogs(SharedState& s) { return static_cast<ScriptedDialogs&>(s.Dialog()); }
+
+// The box: half-breadth 12, sides 0 to 20, 144 long, floating at
+// 6 inches in fresh water with the waterline display on.
+void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60) {
+  SetBox(s, 12);
+  EnterWaterlineClick(s, h.views());
+  ASSERT_TRUE(SetSliderValue(s, h.views(), tenths));
+  WaterlineSliderChanged(s, h.views());  // also where the slider already stood
+}
+
+// The wall-sided righting lever of the box at draft t with KG 10.
+double WallSidedLever(double heelDegrees, double t) {
+  const double h = heelDegrees * kHeelPi / 180;
+  const double bm = 24.0 * 24.0 / (12 * t);
+  return std::sin(h) * (t / 2 + bm - 10 + bm * std::tan(h) * std::tan(h) / 2);
+}
+
+TEST(HeelDecisionTest, FirstRowThatApplies) {
+  struct Row {
+    double v, target;
+    bool raised;
+    HeelStep step;
+  };
+  const Row rows[] = {
+      {14.9, 10, false, HeelStep::Fail},      // sunk, even close to the target
+      {0, 0, false, HeelStep::Fail},
+      {NAN, 100, false, HeelStep::Fail},
+      {116, 100, false, HeelStep::Lower},
+      {116, 100, true, HeelStep::Fail},       // no lowering after a raise
+      {84, 100, false, HeelStep::Raise},
+      {84, 100, true, HeelStep::Raise},
+      {115, 100, true, HeelStep::Converged},  // 15 either way is close enough
+      {85, 100, false, HeelStep::Converged},
+      {15, 20, false, HeelStep::Converged},
+  };
+  for (const Row& r : rows) EXPECT_EQ(DecideHeelStep(r.v, r.target, r.raised), r.step) << r.v << " " << r.target;
+}
+
+TEST(HeelHalfTest, UprightHalfMatchesTheUprightHydrostatics) {
+  SharedState s;
+  SetBox(s, 12);
+  s.OffsetX[0][1] = 0.01, s.OffsetX[0][2] = 6.0;  // a stem, so the sections differ
+  RunModelRepaint(s);
+  const HullGeometry hull = GeometryOf(s, s.Chines());
+  const UprightOutcome up = ComputeUpright(hull, 7, 8.3305, s.MaxZ.Num(), {});
+  const HalfBuoyancy half = HeeledHalfBuoyancy(hull, 0, 7);
+  EXPECT_NEAR(half.DisplacedVolume, up.figures.DisplacedVolume, 1e-6);
+  EXPECT_NEAR(half.CbX, up.figures.CbX, 1e-9);
+  EXPECT_NEAR(half.CbY, up.figures.CbY, 1e-9);
+  EXPECT_NEAR(half.CbZ, up.figures.CbZ, 1e-9);
+}
+
+TEST(HeelHalfTest, TheHalfIsClosedAlongItsTurnedCentreLine) {
+  // The box section turned 15 degrees down at WL 5.8: the wedge between
+  // the turned centre line and the waterline counts, so the two halves
+  // together hold the volume of the upright box at draft 5.8 / cos(heel).
+  SharedState s;
+  SetBox(s, 12);
+  const HullGeometry hull = GeometryOf(s, s.Chines());
+  const double h = 15 * kHeelPi / 180, wl = 5.8;
+  const double low = HeeledHalfBuoyancy(hull, -h, wl).DisplacedVolume;
+  const double high = HeeledHalfBuoyancy(hull, h, wl).DisplacedVolume;
+  EXPECT_NEAR((low + high) / 2, 24 * wl / std::cos(h) * 144, 1e-6);
+}
+
+TEST(HeelRunTest, TheBoxRightsItselfByItsWallSidedLever) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);
+  const float upright = s.Displacement;
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = static_cast<double>(upright);
+  s.ResultsIndex = 3;
+  HeelRunValues v;
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+
+  // The estimate: the box floating at its sheer, CbY 10, turned by the heel.
+  const double heel = 15 * kHeelPi / 180;
+  EXPECT_NEAR(s.CgX.Num(), 10 * std::sin(heel), 1e-9);
+  EXPECT_NEAR(s.CgY.Num(), 10 * std::cos(heel), 1e-9);
+  EXPECT_NEAR(s.CgZ.Num(), 72, 1e-6);
+
+  const double wl = s.WaterlineHeight.Num();
+  EXPECT_LE(std::fabs(v.HeeledDisplacement - upright), kHeelTolerance);
+  EXPECT_NEAR(v.HeelLeverArm, WallSidedLever(15, wl / std::cos(heel)), 0.01);
+  EXPECT_NEAR(WallSidedLever(15, 6), 0.333, 0.0005);  // the figure at the upright draft
+  EXPECT_NEAR(v.RightingMoment, v.HeelLeverArm / 12 * v.HeeledDisplacement, 1e-9);
+  EXPECT_EQ(s.Displacement, upright);  // the target again, for the next run
+  EXPECT_EQ(s.SavedWaterline.Num(), 6);
+
+  EXPECT_EQ(s.Status().Text(1), "Heeled WL at:15.0 degrees, displ:" + FormatNumber(v.HeeledDisplacement, "0") +
+                                    "lbs. Click \"OD\" logo.");
+  EXPECT_EQ(s.Form1.Combo1Text, "Results, Heeled 15.0 degrees");
+  EXPECT_EQ(s.Form1.Combo1Items.size(), 15u);
+  EXPECT_EQ(s.ResultsIndex, 3);
+  EXPECT_TRUE(s.Form1.Combo1Visible);
+}
+
+TEST(HeelRunTest, AConvergedRunLeavesItsDrawingOnTheScreen) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);
+  s.Form1.Plan = false;
+  s.Form1.Sections = true;
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  const int before = h.repaints;
+  HeelRunValues v;
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+  EXPECT_GT(h.repaints, before);
+  // Last come the markers: the moment's text after the arc.
+  const auto& ops = h.picture2.ops;
+  ASSERT_FALSE(ops.empty());
+  EXPECT_EQ(ops.back().kind, Primitive::Kind::Text);
+  EXPECT_EQ(ops.back().text, FormatNumber(v.RightingMoment, "0 ft-lbs"));
+  EXPECT_EQ(h.picture2.Of(Primitive::Kind::Arc, StandardColour(5)).size() >= 1, true);
+}
+
+TEST(HeelRunTest, NeitherPointsNorOffsetsMove) {
+  for (const bool autoSpline : {true, false}) {
+    for (const double heel : {15.0, 70.0}) {  // converged, and failed with the deck awash
+      SharedState s;
+      CalcHarness h(s);
+      FloatBox(s, h);
+      s.Form1.AutoSpline = autoSpline;
+      RunModelRepaint(s);
+      std::vector<double> before;
+      for (int c = 1; c <= 2; ++c) {
+        for (int j = 1; j <= kChinePoints; ++j)
+          for (int k = 1; k <= 3; ++k) before.push_back(s.ChinePoints[c][j][k].Num());
+        for (int b = 0; b < kBulkheads; ++b)
+          for (int k = 1; k <= 3; ++k) before.push_back(s.Offset(k, b, c).Num());
+      }
+      s.HeelAngle = heel;
+      s.TargetDisplacement = static_cast<double>(s.Displacement);
+      EXPECT_EQ(HeelHull(s, h.views()), heel == 15.0);
+      std::vector<double> after;
+      for (int c = 1; c <= 2; ++c) {
+        for (int j = 1; j <= kChinePoints; ++j)
+          for (int k = 1; k <= 3; ++k) after.push_back(s.ChinePoints[c][j][k].Num());
+        for (int b = 0; b < kBulkheads; ++b)
+          for (int k = 1; k <= 3; ++k) after.push_back(s.Offset(k, b, c).Num());
+      }
+      ASSERT_EQ(before.size(), after.size());
+      for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(std::memcmp(&before[i], &after[i], sizeof(double)), 0) << autoSpline << " " << heel << " " << i;
+    }
+  }
+}
+
+TEST(HeelRunTest, ASheerUnderWaterFailsAtOnceWithoutLoweringTheSlider) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h, 100);
+  s.HeelAngle = 60.0;  // the low sheer at 20 cos 60 - 12 sin 60 = -0.4
+  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  HeelRunValues v;
+  EXPECT_FALSE(HeelHull(s, h.views(), &v));
+  EXPECT_EQ(s.Form1.HScroll1Max, 200);
+  EXPECT_EQ(s.Form1.HScroll1Value, 100);
+  EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:10.0\" at:60.0 degrees, displ:0lbs. Click \"OD\" logo.");
+  // The list keeps the upright lines of the last hydrostatic run.
+  EXPECT_EQ(s.Form1.Combo1Text, "Results");
+  EXPECT_EQ(s.Form1.Combo1Items.at(0), "Waterline heighth: 10.0 in.\"");
+}
+
+TEST(HeelRunTest, AHullOutOfTheWaterFailsWithoutANaNCentre) {
+  SharedState s;
+  CalcHarness h(s);
+  SetBox(s, 12, 20, 10);  // bottom at 10 inches
+  EnterWaterlineClick(s, h.views());
+  ASSERT_TRUE(SetSliderValue(s, h.views(), 20));
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = 100.0;
+  HeelRunValues v;
+  EXPECT_FALSE(HeelHull(s, h.views(), &v));
+  EXPECT_EQ(v.HeeledDisplacement, 0);
+  EXPECT_TRUE(std::isfinite(s.CbX.Num()) && std::isfinite(s.CbY.Num()) && std::isfinite(s.CbZ.Num()));
+  EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:2.0\" at:15.0 degrees, displ:0lbs. Click \"OD\" logo.");
+}
+
+TEST(HeelRunTest, ATargetLighterThanTheHeeledKeelWedgeFails) {
+  // Heeled 15 degrees the box's bottom dips 3.1 inches under the origin:
+  // 93 pounds lie below WL 0, so lowering can never reach 20 pounds.
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h, 10);
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = 20.0;
+  HeelRunValues v;
+  EXPECT_FALSE(HeelHull(s, h.views(), &v));
+  EXPECT_LT(s.WaterlineHeight.Num(), 0.05);
+  EXPECT_GT(v.HeeledDisplacement, 35);
+  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:0.0\"", 0), 0u) << s.Status().Text(1);
+}
+
+TEST(HeelRunTest, ATargetTooHeavyRaisesUntilTheSliderEnds) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h, 150);
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = 100000.0;
+  HeelRunValues v;
+  EXPECT_FALSE(HeelHull(s, h.views(), &v));
+  EXPECT_EQ(s.HeelRaised.Num(), 1);
+  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:", 0), 0u);
+}
+
+TEST(HeelRunTest, TwoRunsInARowAimAtTheSameTarget) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);
+  const float upright = s.Displacement;
+  Dialogs(s).inputs.push_back("15");
+  EnterHeelClick(s, h.views());
+  EXPECT_EQ(s.Displacement, upright);
+  Dialogs(s).inputs.push_back("15");
+  EnterHeelClick(s, h.views());
+  EXPECT_EQ(s.TargetDisplacement.Num(), static_cast<double>(upright));
+  EXPECT_EQ(Dialogs(s).prompts.at(0).prompt, "Enter a hull heel angle in degrees:");
+  EXPECT_EQ(Dialogs(s).prompts.at(0).title, "Heel Angle");
+  EXPECT_EQ(Dialogs(s).prompts.at(0).defaultText, "15");
+}
+
+TEST(HeelRunTest, AnEmptyAnswerEndsWithTheAngleAtZero) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);
+  const int before = h.repaints;
+  Dialogs(s).inputs.push_back(std::optional<std::string>{});
+  EnterHeelClick(s, h.views());
+  EXPECT_EQ(s.HeelAngle.Num(), 0);
+  EXPECT_EQ(h.repaints, before);
+  Dialogs(s).inputs.push_back("none");  // no digits: repainted, nothing computed
+  EnterHeelClick(s, h.views());
+  EXPECT_EQ(h.repaints, before + 1);
+  EXPECT_EQ(s.Form1.Combo1Text, "Results");
+}
+
+TEST(HeelViewTest, TheThreeDViewDrawsAProfileWithoutTheThickWaterline) {
+  for (const bool profile : {false, true}) {
+    SharedState s;
+    CalcHarness h(s);
+    FloatBox(s, h);
+    s.Form1.Plan = false;
+    s.Form1.Profile = profile;
+    s.HeelAngle = 15.0;
+    s.TargetDisplacement = static_cast<double>(s.Displacement);
+    ASSERT_TRUE(HeelHull(s, h.views()));
+    const auto& ops = h.picture2.ops;
+    size_t pass = 0;  // the last pass starts with its clear
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == Primitive::Kind::Clear) pass = i;
+    int thick = 0, sheer = 0;
+    for (size_t i = pass; i < ops.size(); ++i) {
+      if (ops[i].kind != Primitive::Kind::Line) continue;
+      if (ops[i].width == 2 && ops[i].colour == StandardColour(9)) ++thick;
+      if (ops[i].colour == StandardColour(1)) ++sheer;
+    }
+    EXPECT_EQ(thick, profile ? 1 : 0);
+    EXPECT_EQ(sheer, 24);  // the sheer of both halves drawn again in colour 1
+    const Primitive& last = ops.back();  // the waterline across the whole area
+    EXPECT_EQ(last.colour, StandardColour(9));
+    EXPECT_EQ(last.y1, s.WaterlineHeight.Num());
+    EXPECT_EQ(last.x1, -s.ViewMargin);
+  }
+}
+
+TEST(HeelResultsTest, TheFifteenLines) {
+  SharedState s;
+  s.HeelAngle = 15.0;
+  s.WaterlineHeight = 5.8;
+  s.CbX = 2.95, s.CbY = 3.04, s.CbZ = 72.0;
+  s.CgX = 2.588, s.CgY = 9.659, s.CgZ = 72.0;
+  s.BallastWeight = 50.0;
+  HeelRunValues v;
+  v.HeeledDisplacement = 1245.5;
+  v.HeelLeverArm = 0.362;
+  v.RightingMoment = 37.57;
+  v.HeeledLowestY = -3.1;
+  v.HeeledWaterlineLength = 144;
+  s.WaterDensity = 8.5556;  // sea water: the volume divides by its density
+  EXPECT_EQ(HeelResultsLines(s, v), (std::vector<std::string>{
+                                        "Heel angle: 15.0 degrees",
+                                        "Moment arm, X: 0.4 in.\"",
+                                        "Righting moment: 38 ft-lbs",
+                                        "Nominal Waterline heighth: 5.8 in.\"",
+                                        "Corrected heeled draft: 8.9 in.",
+                                        "Displacement: 1246 lbs",
+                                        "Displaced volume: 19.46 ft3",
+                                        "Center of buoyancy, X: 3.0 in.\"",
+                                        "  Center of buoyancy, Y: 3.0 in.\"",
+                                        "  Center of buoyancy, Z: 72.0 in.\"",
+                                        "Center of gravity, X: 2.6 in.\"",
+                                        "  Center of gravity, Y: 9.7 in.\"",
+                                        "  Center of gravity, Z: 72.0 in.\"",
+                                        "  Ballast: 50.0 lbs.\"",
+                                        "Length of Waterline: 144\"",
+                                    }));
+}
+
+TEST(HeelResultsTest, AWaterlineWithoutACrossingHasNoLength) {
+  SharedState s;
+  SetBox(s, 12);
+  s.WaterlineHeight = 30.0;  // above everything
+  HeelRunValues v;
+  FindHeeledWaterlineEnds(s, nullptr, GeometryOf(s, s.Chines()), v);
+  EXPECT_EQ(v.HeeledWaterlineLength, 0);
+}
+
+TEST(HeelViewTest, TheProfileTakesTheZoomBoxAndTheSectionsDrawTheWaterline) {
+  SharedState s;
+  SetBox(s, 12);
+  s.WaterlineHeight = 6.0;
+  s.HeelAngle = 15.0;
+  RecordingSurface area(600, 300);
+  s.ZoomLeft = 10, s.ZoomRight = 90, s.ZoomBottom = -5, s.ZoomTop = 35;
+  SetHeelViewScale(s, area);  // no view item: the 3-D view draws as the profile
+  EXPECT_EQ(area.Scale().Left(), 10);
+  EXPECT_EQ(area.Scale().Top(), 35);
+  EXPECT_EQ(area.Scale().Right(), 90);
+  EXPECT_EQ(area.Scale().Bottom(), -5);
+
+  s.Form1.Sections = true;  // the zoom box is ignored here
+  SetHeelViewScale(s, area);
+  // MaxY / (2 MaxX) = 20 / 24 > 300 / 600: the height sets the scale.
+  const double vm = s.ViewMargin;
+  EXPECT_DOUBLE_EQ(area.Scale().Left(), -0.5 * (20 + vm) / 0.5);
+  EXPECT_DOUBLE_EQ(area.Scale().Top(), 20 + vm);
+  const auto lines = area.Of(Primitive::Kind::Line, StandardColour(9));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].y1, 6);
+  EXPECT_EQ(lines[0].x1, area.Scale().Left());
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -31,6 +31,7 @@ bool QtPagePrinter::Available() { return !pdfStem_.empty() || !chosen(name_).isN
 QPrinter& QtPagePrinter::printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>(chosen(name_), QPrinter::HighResolution);
+    printer_->setDocName(QString::fromStdString(docName_));
     if (!pdfStem_.empty()) {
       printer_->setOutputFormat(QPrinter::PdfFormat);
       printer_->setOutputFileName(QString::fromStdString(pdfStem_ + "-" + std::to_string(jobs_ + 1) + ".pdf"));

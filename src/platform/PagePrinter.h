@@ -47,11 +47,14 @@ class QtPagePrinter : public PagePrinter {
   // Writes each document as a PDF file instead, named the given stem, a
   // hyphen, the document's number from 1 and ".pdf".
   void PrintToPdfFiles(std::string stem) { pdfStem_ = std::move(stem); }
+  // The jobs' title in the printer's queue.
+  void SetDocumentName(std::string name) { docName_ = std::move(name); }
 
  private:
   QPrinter& printer();
   std::string name_;
   std::string pdfStem_;
+  std::string docName_ = "Tarvel";
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PaintSurface> page_;
   int jobs_ = 0;

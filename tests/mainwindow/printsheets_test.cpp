@@ -5,6 +5,7 @@
 // Without the queue or the tools, the test in question skips.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <algorithm>
@@ -66,6 +67,10 @@ TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   if (!queue || !folder) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
   QtPagePrinter printer(queue);
   if (!printer.Available()) GTEST_SKIP() << "print queue " << queue << " is not available";
+  // The queue names its files after the job's title; another run printing
+  // at the same time has another.
+  const std::string title = "tarvel-test-" + std::to_string(QCoreApplication::applicationPid());
+  printer.SetDocumentName(title);
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
 
   NestingData d;
@@ -87,7 +92,7 @@ TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
     made.clear();
     infos.clear();
     for (const fs::path& p : pdfsIn(dir))
-      if (!before.count(p)) made.push_back(p);
+      if (!before.count(p) && p.filename().string().find(title) != std::string::npos) made.push_back(p);
     if (made.size() >= 3) {
       for (const fs::path& pdf : made) infos.push_back(run("pdfinfo", {QString::fromStdString(pdf.string())}));
       if (std::all_of(infos.begin(), infos.end(), onePage)) break;

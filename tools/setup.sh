@@ -7,6 +7,8 @@ mode="${1:-run}"
 
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev)
 [ "$mode" = test ] && packages+=(view3dscene hp2xx python3-ezdxf)
+# The printing test: a CUPS queue that writes PDF files, and poppler to read them.
+[ "$mode" = test ] && packages+=(cups printer-driver-cups-pdf poppler-utils)
 # The fuzz targets: clang with libFuzzer and the sanitizers.
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev)
 missing=()
@@ -25,6 +27,10 @@ cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in
   test)
+    # A PDF print queue for the printing test; without one that test skips.
+    while IFS= read -r setting; do
+      export "${setting?}"
+    done < <(bash "$here/tools/print-queue.sh")
     cd "$build"
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --output-on-failure -j"$(nproc)"
     bash "$here/tools/fuzz.sh" 20

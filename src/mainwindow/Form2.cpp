@@ -13,7 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QDateTime>
+
 #include "mainwindow/Application.h"
+#include "nesting/Dragging.h"
+#include "nesting/SheetPrinting.h"
 #include "nesting/PartCommands.h"
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
@@ -48,6 +52,12 @@ QPixmap arrowPixmap(int side, bool right) {
   else shape << QPointF(side - m, m) << QPointF(m, mid) << QPointF(side - m, side - m);
   p.drawPolygon(shape);
   return pixmap;
+}
+
+ClockTime localNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {now.date().year(), now.date().month(), now.date().day(),
+          now.time().hour(), now.time().minute(), now.time().second()};
 }
 
 Qt::CheckState checkState(int value) {
@@ -136,6 +146,9 @@ void Form2::buildControls() {
 
 void Form2::connectHandlers() {
   Picture1->onPaint = [this] { Picture1_Paint(); };
+  Picture1->onMouseDown = [this](const MouseEvent& m) { run([&] { Picture1_MouseDown(m.button, m.shift, m.x, m.y); }); };
+  Picture1->onMouseMove = [this](const MouseEvent& m) { run([&] { Picture1_MouseMove(m.button, m.shift, m.x, m.y); }); };
+  Picture1->onMouseUp = [this](const MouseEvent& m) { run([&] { Picture1_MouseUp(m.button, m.shift, m.x, m.y); }); };
   connect(List1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { run([&] { List1_Click(List1->row(item)); }); });
 
@@ -179,6 +192,8 @@ void Form2::connectHandlers() {
   button(Command5, &Form2::Command5_Click);
   button(Command6, &Form2::Command6_Click);
   button(Command7, &Form2::Command7_Click);
+  button(Command8, &Form2::Command8_Click);
+  button(Command10, &Form2::Command10_Click);
 }
 
 void Form2::placeControls() {
@@ -348,6 +363,26 @@ void Form2::Command7_Click() {
   NextViewMode(c);
   placeControls();
   refreshView();
+}
+
+void Form2::Picture1_MouseDown(int, int, double x, double y) { PickInstance(d, x, y); }
+
+void Form2::Picture1_MouseMove(int button, int, double x, double y) {
+  SheetMouseMove(*Picture1, d, c, button, x, y);
+}
+
+void Form2::Picture1_MouseUp(int, int, double, double) { SheetMouseUp(*Picture1, d, c); }
+
+void Form2::Command8_Click() {
+  NestSaveServices services;
+  services.now = clock ? clock : localNow;
+  services.busy = SetBusyPointer;
+  services.starter = starter.get();
+  SaveNestFile(d, c, s.DesignFileName, s.Dialog(), services);
+}
+
+void Form2::Command10_Click() {
+  if (printer) PrintSheets(d, c, *printer, s.Dialog());
 }
 
 void Form2::Image3_Click() { ScrollLeftArrow(c, s.Dialog()); }

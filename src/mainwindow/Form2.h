@@ -8,10 +8,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "model/SharedState.h"
 #include "nesting/NestingData.h"
+#include "nesting/NestFile.h"
 #include "platform/DrawingArea.h"
+#include "platform/MouseEvent.h"
+#include "platform/PagePrinter.h"
+#include "platform/Programs.h"
 
 class QCheckBox;
 class QLabel;
@@ -52,8 +57,17 @@ class Form2 : public QWidget {
 
   void SyncFromModel();
 
+  // The program that opens a saved nest file, the clock of its title and the
+  // printer of the sheets; tests replace them.
+  std::shared_ptr<ProgramStarter> starter = std::make_shared<DesktopProgramStarter>();
+  std::function<ClockTime()> clock;
+  std::shared_ptr<PagePrinter> printer = std::make_shared<QtPagePrinter>();
+
   // --- handlers
   void Picture1_Paint();
+  void Picture1_MouseDown(int button, int shift, double x, double y);
+  void Picture1_MouseMove(int button, int shift, double x, double y);
+  void Picture1_MouseUp(int button, int shift, double x, double y);
   void List1_Click(int index);
   void Option1_Click();
   void Option2_Click();
@@ -69,6 +83,8 @@ class Form2 : public QWidget {
   void Command5_Click();  // "Copy"
   void Command6_Click();  // "CW"
   void Command7_Click();  // view mode
+  void Command8_Click();  // "Save"
+  void Command10_Click(); // "Print"
   void Image3_Click();    // left arrow
   void Image4_Click();    // right arrow
   void Image3_MouseDown();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@
 #include "mainwindow/Form3.h"
 #include "development/HandPlotTable.h"
 #include "platform/Files.h"
+#include "platform/PagePrinter.h"
+#include "platform/Programs.h"
 #include "platform/Twips.h"
 #include "support/TestPaths.h"
 
@@ -307,6 +310,59 @@ TEST_F(Form2Test, MissingTable) {
   Form2* f = openFromMenu();
   EXPECT_EQ(f->windowTitle(), "No handplot.txt");
   EXPECT_EQ(f->List1->count(), 0);
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A press on a part's centre picks it, a move with the button held drags it
+// and repaints, the release pulls it back inside the strip; a move with no
+// button measures into the caption.
+TEST_F(Form2Test, DraggingAndMeasuringThroughTheView) {
+  Form2* f = openFromMenu();
+  emit f->List1->itemClicked(f->List1->item(0));
+  NestingData& d = data();
+  d.SelectedPart = 0;
+  const UserScale& scale = f->Picture1->Scale();
+  auto at = [&](double x, double y) { return QPointF(scale.ToDeviceX(x), scale.ToDeviceY(y)); };
+  const double cx = d.PartPosX[1], cy = d.PartPosY[1];
+  mouse(f->Picture1, QEvent::MouseButtonPress, at(cx, cy), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(d.SelectedPart, 1);
+  mouse(f->Picture1, QEvent::MouseMove, at(-20, cy), Qt::NoButton, Qt::LeftButton);
+  EXPECT_LT(d.PartPosX[1], -10);
+  mouse(f->Picture1, QEvent::MouseButtonRelease, at(-20, cy), Qt::LeftButton, Qt::NoButton);
+  double least = 1e9;
+  for (int j = 1; j <= d.PartPointCount[1]; ++j) least = std::min(least, d.PartPosX[1] + d.PartX[1][j]);
+  EXPECT_NEAR(least, 0, 1e-9);
+
+  f->SetCheck1(1);
+  const double px = d.PartPosX[1] + d.PartX[1][2], py = d.PartPosY[1] + d.PartY[1][2];
+  mouse(f->Picture1, QEvent::MouseMove, at(px, py), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(d.CurX, px);
+  EXPECT_EQ(d.CurY, py);
+  EXPECT_EQ(f->windowTitle().toStdString().rfind("transom.vq: ", 0), 0u) << f->windowTitle().toStdString();
+}
+
+TEST_F(Form2Test, SaveAndPrintButtons) {
+  Form2* f = openFromMenu();
+  emit f->List1->itemClicked(f->List1->item(0));
+  auto starter = std::make_shared<RecordingProgramStarter>();
+  auto printer = std::make_shared<RecordingPagePrinter>();
+  f->starter = starter;
+  f->printer = printer;
+  f->clock = [] { return ClockTime{2026, 12, 19, 4, 5, 6}; };
+  f->Command8->click();
+  const std::vector<std::string> lines = ReadLines("nest.txt").value();
+  EXPECT_EQ(lines[0], "Nested hand plotting file for default.tvl / 04:05:06 / 12-19-2026");
+  EXPECT_EQ(lines[4], "transom.vq  (extend lines to panel edges)");
+  ASSERT_EQ(starter->opened.size(), 1u);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  f->Command10->click();
+  EXPECT_EQ(printer->jobs.size(), 3u);
+  EXPECT_EQ(dialogs->beeps, 3);
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// Prints the sample hull's nested sheets through Qt's printer support and
+// reads the PDF files back with poppler's tools: once on a real CUPS queue
+// that writes PDF files (tools/print-queue.sh makes it and names it in
+// TARVEL_PRINT_QUEUE and TARVEL_PRINT_DIR), once as Qt's own PDF output.
+// Without the queue or the tools, the test in question skips.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "nesting/PartCommands.h"
+#include "nesting/PartOutlines.h"
+#include "nesting/SheetPrinting.h"
+#include "nesting/SheetView.h"
+#include "patterns/PatternRun.h"
+#include "platform/PagePrinter.h"
+#include "platform/RecordingSurface.h"
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<fs::path> pdfsIn(const fs::path& dir) {
+  std::set<fs::path> out;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(dir, error))
+    if (entry.path().extension() == ".pdf") out.insert(entry.path());
+  return out;
+}
+
+// Runs a tool and gives its standard output; empty when it did not run.
+std::string run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return p.readAllStandardOutput().toStdString();
+}
+
+bool havePoppler() { return !run("pdfinfo", {"-v"}).empty() || !run("which", {"pdfinfo"}).empty(); }
+
+bool onePage(const std::string& info) { return std::regex_search(info, std::regex("Pages:\\s+1\\n")); }
+
+// The sample hull's pattern run, every part put on the three default sheets.
+void nestTheSampleHull(NestingData& d, NestingControls& c) {
+  SharedState s;
+  s.RepaintMainWindow();  // the chine points of the sample hull
+  PatternRun(s, {});
+  LoadPartOutlines(d, c);
+  for (int k = 1; k <= d.PartCount; ++k) ClickPartList(d, k - 1);
+  RecordingSurface view;
+  RefreshSheetView(view, d, c);
+}
+
+// The default printer path: a CUPS queue that turns each job into a PDF file.
+TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
+  const char* queue = std::getenv("TARVEL_PRINT_QUEUE");
+  const char* folder = std::getenv("TARVEL_PRINT_DIR");
+  if (!queue || !folder) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
+  QtPagePrinter printer(queue);
+  if (!printer.Available()) GTEST_SKIP() << "print queue " << queue << " is not available";
+  // The queue names its files after the job's title; another run printing
+  // at the same time has another.
+  const std::string title = "tarvel-test-" + std::to_string(QCoreApplication::applicationPid());
+  printer.SetDocumentName(title);
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
+
+  NestingData d;
+  NestingControls c;
+  nestTheSampleHull(d, c);
+  ASSERT_GE(d.PartCount, 4);
+  const fs::path dir(folder);
+  const std::set<fs::path> before = pdfsIn(dir);
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  EXPECT_EQ(dialogs.beeps, 3);
+  ASSERT_EQ(printer.JobsSent(), 3);
+
+  // The queue writes its files after the jobs are sent; a file is whole
+  // once pdfinfo reads its page count.
+  std::vector<fs::path> made;
+  std::vector<std::string> infos;
+  for (int wait = 0; wait < 600; ++wait) {
+    made.clear();
+    infos.clear();
+    for (const fs::path& p : pdfsIn(dir))
+      if (!before.count(p) && p.filename().string().find(title) != std::string::npos) made.push_back(p);
+    if (made.size() >= 3) {
+      for (const fs::path& pdf : made) infos.push_back(run("pdfinfo", {QString::fromStdString(pdf.string())}));
+      if (std::all_of(infos.begin(), infos.end(), onePage)) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(made.size(), 3u) << "the queue wrote " << made.size() << " files into " << folder;
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(onePage(infos[i])) << made[i] << "\n" << infos[i];
+  for (const fs::path& pdf : made) fs::remove(pdf);
+}
+
+// The pages as Qt's printer support writes them, read back as text.
+TEST(PrintSheetsTest, ThePagesCarryTheHeaderAndTheNames) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
+  NestingData d;
+  NestingControls c;
+  nestTheSampleHull(d, c);
+  QtPagePrinter printer;
+  printer.PrintToPdfFiles("sheet");
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  ASSERT_EQ(printer.JobsSent(), 3);
+  for (int n = 1; n <= 3; ++n) {
+    const QString pdf = QString::fromStdString("sheet-" + std::to_string(n) + ".pdf");
+    EXPECT_TRUE(onePage(run("pdfinfo", {pdf}))) << n;
+    // pdftotext rebuilds blanks from the gaps between glyphs and makes one
+    // of the header's two; the recorded pages pin the text itself.
+    const std::string text =
+        std::regex_replace(run("pdftotext", {"-layout", pdf, "-"}), std::regex(" +"), " ");
+    EXPECT_NE(text.find("Tarvel 48 x 96, sheet " + std::to_string(n) + " of 3"), std::string::npos) << text;
+    if (n == 1) {
+      EXPECT_NE(text.find("transom.vq"), std::string::npos) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvel

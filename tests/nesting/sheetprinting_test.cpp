@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "nesting/SheetPrinting.h"
+#include "platform/PagePrinter.h"
+#include "platform/Services.h"
+
+namespace tarvel {
+namespace {
+
+TEST(SheetPrintingTest, PageGeometry) {
+  const double letter = PageAspect(12240, 15840);
+  const struct {
+    double aspect;
+    int sheet;
+    double left, top, right, bottom;
+  } cases[] = {
+      {letter, 1, -4.8, 92.33, 100.8, -44.33},
+      {letter, 3, 187.2, 92.33, 292.8, -44.33},
+      {15840.0 / 12240.0, 1, -4.8, 64.80, 100.8, -16.80},  // landscape
+  };
+  for (const auto& c : cases) {
+    const SheetViewRect r = PrintPageScale(96, 48, c.aspect, c.sheet);
+    EXPECT_NEAR(r.left, c.left, 0.005);
+    EXPECT_NEAR(r.top, c.top, 0.005);
+    EXPECT_NEAR(r.right, c.right, 0.005);
+    EXPECT_NEAR(r.bottom, c.bottom, 0.005);
+    // One inch has the same size across and up.
+    EXPECT_NEAR((r.right - r.left) / (r.top - r.bottom), c.aspect, 1e-12);
+  }
+  EXPECT_EQ(PageAspect(12240.9, 15840.7), 12240.0 / 15840.0);
+  EXPECT_EQ(PageAspect(12240, 0), 0);
+}
+
+TEST(SheetPrintingTest, SheetCount) {
+  NestingData d;
+  d.SheetLength = 96;
+  for (const double strip : {288.0, 384.0, 480.0, 287.9999}) {
+    d.StripLength = strip;
+    EXPECT_EQ(PrintedSheetCount(d), static_cast<int>(std::nearbyint(strip / 96)));
+  }
+  d.SheetLength = 0;
+  EXPECT_EQ(PrintedSheetCount(d), 0);
+}
+
+// Part 1 "chine1.vq", a triangle across the joint of sheets 1 and 2; part 2
+// "bhead1.vq" on sheet 3 with its copy on sheet 1; part 3 placed without points.
+void fill(NestingData& d, NestingControls& c) {
+  c.List1 = {"chine1.vq", "bhead1.vq", "empty.vq"};
+  d.PartCount = 3;
+  d.SheetWidth = 48;
+  d.SheetLength = 96;
+  d.StripLength = 288;
+  const double xs[] = {0, -10, 10, 0}, ys[] = {0, -5, -5, 5};
+  for (int k = 1; k <= 2; ++k) {
+    d.PartPointCount[k] = 3;
+    for (int j = 1; j <= 3; ++j) {
+      d.PartX[k][j] = d.CopyX[k][j] = xs[j];
+      d.PartY[k][j] = d.CopyY[k][j] = ys[j];
+    }
+    d.PartPlaced[k] = 1;
+  }
+  d.PartPosX[1] = 96;
+  d.PartPosY[1] = 20;
+  d.PartPosX[2] = 250;
+  d.PartPosY[2] = 20;
+  d.CopyPlaced[2] = 1;
+  d.CopyPosX[2] = 30;
+  d.CopyPosY[2] = 20;
+  d.PartPlaced[3] = 1;
+  d.PartPosX[3] = 60;
+  d.PartPosY[3] = 30;
+}
+
+std::vector<std::string> texts(const RecordingPagePrinter::Job& job) {
+  std::vector<std::string> out;
+  for (const Primitive& p : job.ops)
+    if (p.kind == Primitive::Kind::Text) out.push_back(p.text);
+  return out;
+}
+
+TEST(SheetPrintingTest, OnePagePerSheetWithItsBoxHeaderOutlinesAndLabels) {
+  NestingData d;
+  NestingControls c;
+  fill(d, c);
+  c.Check2 = 0;  // names print whatever the sheet view shows
+  RecordingPagePrinter printer;
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Beta Print: Beware");
+  EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::OkCancel);
+  ASSERT_EQ(printer.jobs.size(), 3u);
+  EXPECT_EQ(dialogs.beeps, 3);
+
+  const std::vector<std::string> expected[] = {
+      {"Tarvel  48 x 96, sheet 1 of 3", "chine1.vq", "empty.vq", "Copy of bhead1.vq"},
+      {"Tarvel  48 x 96, sheet 2 of 3", "chine1.vq", "empty.vq"},
+      {"Tarvel  48 x 96, sheet 3 of 3", "bhead1.vq"},
+  };
+  // Segments whose first point lies strictly inside the page's window: chine1's
+  // three on pages 1 and 2, the copy's on page 1, bhead1's (x from 240, the
+  // edge of page 2's window) on page 3 only.
+  const size_t segments[] = {6, 3, 3};
+  for (int n = 0; n < 3; ++n) {
+    const auto& job = printer.jobs[n];
+    EXPECT_EQ(texts(job), expected[n]) << n + 1;
+    EXPECT_EQ(job.fontPoints, 6);
+    EXPECT_FALSE(job.bold);
+    EXPECT_EQ(job.drawWidth, 4);
+    std::vector<Primitive> boxes, lines;
+    for (const Primitive& p : job.ops) {
+      if (p.kind == Primitive::Kind::Box) boxes.push_back(p);
+      if (p.kind == Primitive::Kind::Line) lines.push_back(p);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].colour, StandardColour(2));
+    EXPECT_EQ(boxes[0].x1, 96.0 * n);
+    EXPECT_EQ(boxes[0].x2, 96.0 * (n + 1));
+    EXPECT_EQ(lines.size(), segments[n]) << n + 1;
+    EXPECT_EQ(job.ops[0].kind, Primitive::Kind::Scale);
+    EXPECT_NEAR(job.ops[0].x1, 96.0 * n - 4.8, 1e-9);
+  }
+  // The scratch point holds the last segment's end: the copy's closing one.
+  EXPECT_EQ(d.CurX, 30 - 10);
+  EXPECT_EQ(d.CurY, 20 - 5);
+}
+
+TEST(SheetPrintingTest, CancelNoPrinterAndNoSheetLengthPrintNothing) {
+  NestingData d;
+  NestingControls c;
+  fill(d, c);
+  {
+    RecordingPagePrinter printer;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {MsgAnswer::Cancel};
+    PrintSheets(d, c, printer, dialogs);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(dialogs.beeps, 0);
+  }
+  {
+    RecordingPagePrinter printer(12240, 15840, false);
+    ScriptedDialogs dialogs;
+    PrintSheets(d, c, printer, dialogs);
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(dialogs.beeps, 0);
+    ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
+    EXPECT_EQ(dialogs.messages[1].buttons, MsgButtons::Ok);
+  }
+  {
+    d.SheetLength = 0;
+    RecordingPagePrinter printer;
+    ScriptedDialogs dialogs;
+    PrintSheets(d, c, printer, dialogs);
+    EXPECT_TRUE(printer.jobs.empty());
+  }
+}
+
+TEST(SheetPrintingTest, NothingPlacedStillPrintsEverySheet) {
+  NestingData d;
+  NestingControls c;
+  d.SheetWidth = 48;
+  d.SheetLength = 96;
+  d.StripLength = 480;
+  RecordingPagePrinter printer;
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  ASSERT_EQ(printer.jobs.size(), 5u);
+  EXPECT_EQ(texts(printer.jobs[4]), std::vector<std::string>{"Tarvel  48 x 96, sheet 5 of 5"});
+  EXPECT_EQ(dialogs.beeps, 5);
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -410,12 +410,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != this) return false;
-  // The event comes by again for each parent it travels on to; only its
-  // first receiver counts.
-  QWidget* focus = focusWidget();
-  if (focus && focus != w && w->isAncestorOf(focus)) return false;
+  if (!KeyPressReceiver(*this, watched)) return false;
   auto* key = static_cast<QKeyEvent*>(e);
   int code = WindowsKeyCode(key->key());
   if (code == 0) return false;

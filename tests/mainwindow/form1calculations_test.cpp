@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/Form1Fixture.h"
 
 namespace tarvel {
 namespace {
 
-class Form1CalculationsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form = std::make_unique<Form1>(s, dialogs);
-    form->Form_Load();
-    form->show();
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-  }
-
-  SharedState s;
-  std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-  std::unique_ptr<Form1> form;
-};
+class Form1CalculationsTest : public ShownForm1Test {};
 
 TEST_F(Form1CalculationsTest, TheWaterlineItemShowsTheSliderAndEnablesHeel) {
   form->EnterWaterline->trigger();

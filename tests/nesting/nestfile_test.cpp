@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "nesting/NestFile.h"
+#include "nesting/NestFixture.h"
 #include "platform/Files.h"
 #include "platform/Programs.h"
 #include "platform/Services.h"
@@ -18,24 +19,13 @@ namespace {
 void fill(NestingData& d, NestingControls& c) {
   c.List1 = {"chine1.vq", "transom.vq", "bhead1.vq", "bhead2.vq"};
   d.PartCount = 4;
-  d.SheetLength = 96;
-  d.SheetWidth = 48;
-  d.StripLength = 288;
+  SetSheets(d, 48, 96, 288);
   const double xs[] = {0, 12.9375 - 50, 100.25 - 50, 96 - 50}, ys[] = {0, 3.3125 - 2, 5.1875 - 2, -2};
-  d.PartPointCount[1] = 3;
-  for (int j = 1; j <= 3; ++j) {
-    d.PartX[1][j] = d.CopyX[1][j] = xs[j];
-    d.PartY[1][j] = d.CopyY[1][j] = ys[j];
-  }
-  d.PartPlaced[1] = d.CopyPlaced[1] = 1;
-  d.PartPosX[1] = 50;
-  d.PartPosY[1] = 2;
-  d.CopyPosX[1] = 250;
-  d.CopyPosY[1] = 2;
-  d.PartPlaced[2] = 1;
+  SetOutline(d, 1, xs, ys);
+  PlacePart(d, 1, 50, 2);
+  PlaceCopy(d, 1, 250, 2);
+  PlacePart(d, 2, 470, 10);
   d.PartPointCount[2] = 2;
-  d.PartPosX[2] = 470;
-  d.PartPosY[2] = 10;
   d.PartX[2][1] = 20;
   d.PartX[2][2] = -10;
   d.PartY[2][2] = -13.25;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nesting/NestFixture.h"
 #include "nesting/SheetPrinting.h"
 #include "platform/PagePrinter.h"
 #include "platform/Services.h"
@@ -49,28 +50,14 @@ TEST(SheetPrintingTest, SheetCount) {
 void fill(NestingData& d, NestingControls& c) {
   c.List1 = {"chine1.vq", "bhead1.vq", "empty.vq"};
   d.PartCount = 3;
-  d.SheetWidth = 48;
-  d.SheetLength = 96;
-  d.StripLength = 288;
+  SetSheets(d, 48, 96, 288);
   const double xs[] = {0, -10, 10, 0}, ys[] = {0, -5, -5, 5};
-  for (int k = 1; k <= 2; ++k) {
-    d.PartPointCount[k] = 3;
-    for (int j = 1; j <= 3; ++j) {
-      d.PartX[k][j] = d.CopyX[k][j] = xs[j];
-      d.PartY[k][j] = d.CopyY[k][j] = ys[j];
-    }
-    d.PartPlaced[k] = 1;
-  }
-  d.PartPosX[1] = 96;
-  d.PartPosY[1] = 20;
-  d.PartPosX[2] = 250;
-  d.PartPosY[2] = 20;
-  d.CopyPlaced[2] = 1;
-  d.CopyPosX[2] = 30;
-  d.CopyPosY[2] = 20;
-  d.PartPlaced[3] = 1;
-  d.PartPosX[3] = 60;
-  d.PartPosY[3] = 30;
+  SetOutline(d, 1, xs, ys);
+  SetOutline(d, 2, xs, ys);
+  PlacePart(d, 1, 96, 20);
+  PlacePart(d, 2, 250, 20);
+  PlaceCopy(d, 2, 30, 20);
+  PlacePart(d, 3, 60, 30);
 }
 
 std::vector<std::string> texts(const RecordingPagePrinter::Job& job) {
@@ -160,9 +147,7 @@ TEST(SheetPrintingTest, CancelNoPrinterAndNoSheetLengthPrintNothing) {
 TEST(SheetPrintingTest, NothingPlacedStillPrintsEverySheet) {
   NestingData d;
   NestingControls c;
-  d.SheetWidth = 48;
-  d.SheetLength = 96;
-  d.StripLength = 480;
+  SetSheets(d, 48, 96, 480);
   RecordingPagePrinter printer;
   ScriptedDialogs dialogs;
   PrintSheets(d, c, printer, dialogs);

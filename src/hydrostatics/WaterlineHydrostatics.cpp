@@ -20,6 +20,14 @@ void lowerBelowSheer(SharedState& s, const HydroSurfaces& views, const HullGeome
   }
 }
 
+// Checks one water item and not the other, then recomputes with that water.
+void useWater(SharedState& s, const HydroSurfaces& views, bool fresh) {
+  s.Form1.Freshwater = fresh;
+  s.Form1.Seawater = !fresh;
+  s.WaterDensity = fresh ? kFreshWaterDensity : kSeaWaterDensity;
+  WaterlineHydrostatics(s, views);
+}
+
 }  // namespace
 
 bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views) {
@@ -46,20 +54,9 @@ bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const Chi
   return true;
 }
 
-void FreshwaterClick(SharedState& s, const HydroSurfaces& views) {
-  const bool fresh = !s.Form1.Freshwater;
-  s.Form1.Freshwater = fresh;
-  s.Form1.Seawater = !fresh;
-  s.WaterDensity = fresh ? kFreshWaterDensity : kSeaWaterDensity;
-  WaterlineHydrostatics(s, views);
-}
+void FreshwaterClick(SharedState& s, const HydroSurfaces& views) { useWater(s, views, !s.Form1.Freshwater); }
 
-void SeawaterClick(SharedState& s, const HydroSurfaces& views) {
-  const bool sea = !s.Form1.Seawater;
-  s.Form1.Seawater = sea;
-  s.Form1.Freshwater = !sea;
-  s.WaterDensity = sea ? kSeaWaterDensity : kFreshWaterDensity;
-  WaterlineHydrostatics(s, views);
-}
+// Sea water next unless it is checked already, so fresh water exactly when it is.
+void SeawaterClick(SharedState& s, const HydroSurfaces& views) { useWater(s, views, s.Form1.Seawater); }
 
 }  // namespace tarvel

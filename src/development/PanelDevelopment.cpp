@@ -12,14 +12,13 @@ namespace tarvel {
 
 namespace {
 
-// The pi of each triangle's shape; the chaining uses PiConst.
-constexpr double kShapePi = 3.1415;
+// Each triangle's shape takes ShortPi; the chaining uses PiConst.
 constexpr double kTwinInches = 0.01;
 
 // The angle between the first edge and the third side at the corner the
 // third side starts from, with `opposite` the side facing that corner.
 double cornerAngle(double first, double opposite, double third) {
-  if (first == 0.0) return kShapePi / 2;  // any angle closes it: square
+  if (first == 0.0) return SharedState::ShortPi / 2;  // any angle closes it: square
   const double s = 0.5 * (first + opposite + third);
   double radicand = s > 0.0 ? (s - first) * (s - opposite) * (s - third) / s : 0.0;
   if (!(radicand > 0.0)) radicand = 0.0;  // flat, or one side too long to close
@@ -29,7 +28,7 @@ double cornerAngle(double first, double opposite, double third) {
   // together: the corner opens fully. Two sides that meet with no room give
   // an angle of 0. Both are the nearest placement of a triangle that cannot
   // close.
-  if (!(across > 0.0)) return kShapePi;
+  if (!(across > 0.0)) return SharedState::ShortPi;
   return 2.0 * std::atan(r / across);
 }
 
@@ -63,7 +62,7 @@ int StopIndex(const StripLengths& strip) {
 }
 
 FlatTriangle LayOutTriangle(double first, double end, double third, bool thirdOnLower) {
-  constexpr double h = kShapePi / 2;
+  constexpr double h = SharedState::ShortPi / 2;
   FlatTriangle tri;
   tri.Q0 = {0.0, first};
   const double t = cornerAngle(first, end, third);

@@ -12,8 +12,6 @@ namespace tarvel {
 
 namespace {
 
-// The lettering turns degrees into radians with 3.1415, not pi.
-constexpr double kLetteringPi = 3.1415;
 constexpr double kGlyphUnits = 8.0;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -106,7 +104,7 @@ void WriteStrokeText(const SharedState& s, std::vector<std::string>& out, const 
     ShowProgress(s, "Missing rundle.fnt, can't output characters");
     return;
   }
-  const double a = angle * kLetteringPi / 180;
+  const double a = angle * SharedState::ShortPi / 180;
   const double cosA = std::cos(a), sinA = std::sin(a);
   for (size_t i = 0; i < text.size(); ++i) {
     // Read afresh for every character: nothing of the font is kept between

@@ -7,9 +7,9 @@ namespace tarvel {
 
 namespace {
 
-// The literal 3.1415, not PiConst: the hull turns slightly less than d
-// degrees, and a pitch and its return still cancel.
-double pitchRadians(double d) { return (-d * 3.1415) / 180; }
+// ShortPi, not PiConst: the hull turns slightly less than d degrees, and a
+// pitch and its return still cancel.
+double pitchRadians(double d) { return (-d * SharedState::ShortPi) / 180; }
 
 void turn(double cosPhi, double sinPhi, double& z, double& y) {
   const double z1 = z * cosPhi - y * sinPhi;

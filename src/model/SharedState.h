@@ -231,6 +231,10 @@ struct SharedState : OffsetsTable,
   SharedState& operator=(const SharedState&) = default;
 
   static constexpr double PiConst = 3.1415927;
+  // The four-digit pi that the panel shapes, the lettering, the rig, the
+  // pitch, the heel and the part turns take degrees to radians with. Stored
+  // patterns and nests were made with it, so it stays short of PiConst.
+  static constexpr double ShortPi = 3.1415;
   Variant ChineCount;  // 2..30
 
   MainWindowControls Form1;

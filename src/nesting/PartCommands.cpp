@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/SharedState.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -46,7 +47,7 @@ void FlipSelected(NestingData& d) {
 void TurnSelected(NestingData& d, double degrees) {
   const auto o = selectedOutline(d);
   if (!o) return;
-  const double a = degrees * 3.1415 / 180;
+  const double a = degrees * SharedState::ShortPi / 180;
   const double cosA = std::cos(a), sinA = std::sin(a);
   for (int j = 1; j <= o->n; ++j) {
     const double x = o->xs[j], y = o->ys[j];

@@ -8,9 +8,6 @@
 namespace tarvel {
 namespace {
 
-// The angles of the rig are converted with this rounded pi.
-constexpr double kRigPi = 3.1415;
-
 Rgb Blue() { return StandardColour(9); }
 Rgb Red() { return StandardColour(12); }
 Rgb Magenta() { return StandardColour(13); }
@@ -42,7 +39,7 @@ void RigPrePass(SharedState& s) {
   }
   const double h = s.MastStepHeight;
   const double peak =
-      h + s.BoomHeight.Num() + s.LuffLength.Num() + std::sin(s.HeadAngle.Num() * kRigPi / 180) * s.HeadLength.Num();
+      h + s.BoomHeight.Num() + s.LuffLength.Num() + std::sin(s.HeadAngle.Num() * SharedState::ShortPi / 180) * s.HeadLength.Num();
   if (peak > s.MaxY.Num()) s.MaxY = peak;
   const double masthead = h + s.MastLength.Num();
   if (masthead > s.MaxY.Num()) s.MaxY = masthead;
@@ -120,7 +117,7 @@ void DrawGaffRig(const SharedState& s, DrawingSurface& area) {
   const double p = s.MastStepPosition, h = s.MastStepHeight;
   const double b = h + s.BoomHeight.Num();
   const double t = b + s.LuffLength.Num();
-  const double g = s.HeadAngle.Num() * kRigPi / 180;
+  const double g = s.HeadAngle.Num() * SharedState::ShortPi / 180;
   const double foot = s.FootLength, head = s.HeadLength;
   const double peakZ = p + std::cos(g) * head, peakY = t + std::sin(g) * head;
   area.Line(p, h, p, h + s.MastLength.Num(), Magenta());

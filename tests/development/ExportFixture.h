@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "development/LevelPanels.h"
@@ -34,18 +35,25 @@ inline int CountOf(const std::vector<std::string>& lines, const std::string& tex
 
 // The developed and levelled chine panels of the sample hull, a bulkhead, a
 // transom and the sheet: the pattern files a run leaves for the exports.
-// Lettered panels take the shipped font.
-inline void WriteSampleRun(SharedState& s, bool lettered = false) {
+// Lettered panels take the shipped font. A test stops on a failure only
+// through the caller's ASSERT_TRUE, hence the result.
+[[nodiscard]] inline ::testing::AssertionResult WriteSampleRun(SharedState& s, bool lettered = false) {
   s.Text = lettered ? 1 : 0;
-  if (lettered) ASSERT_TRUE(CopyFile(SourcePath("share/rundle.fnt"), "rundle.fnt"));
+  if (lettered && !CopyFile(SourcePath("share/rundle.fnt"), "rundle.fnt"))
+    return ::testing::AssertionFailure() << "the shipped font was not copied";
   RunModelRepaint(s);
-  for (int i = 1; i < s.Chines(); ++i)
-    ASSERT_TRUE(WriteStripFile("chine" + std::to_string(i) + ".tri", ChineLine(s, i), ChineLine(s, i + 1)));
+  for (int i = 1; i < s.Chines(); ++i) {
+    const std::string strip = "chine" + std::to_string(i) + ".tri";
+    if (!WriteStripFile(strip, ChineLine(s, i), ChineLine(s, i + 1)))
+      return ::testing::AssertionFailure() << strip << " was not written";
+  }
   ExpandPanels(s);
   LevelPanels(s);
-  ASSERT_TRUE(CopyFile(FixturePath("bulkhead.vq"), "bhead1.vq"));
-  ASSERT_TRUE(CopyFile(FixturePath("bulkhead.vq"), "transom.vq"));
-  ASSERT_TRUE(CopyFile(FixturePath("4x8.vq"), "4x8.vq"));
+  const std::pair<const char*, const char*> parts[] = {
+      {"bulkhead.vq", "bhead1.vq"}, {"bulkhead.vq", "transom.vq"}, {"4x8.vq", "4x8.vq"}};
+  for (const auto& [fixture, copy] : parts)
+    if (!CopyFile(FixturePath(fixture), copy)) return ::testing::AssertionFailure() << copy << " was not copied";
+  return ::testing::AssertionSuccess();
 }
 
 // Runs a program; nullopt when it is not installed.

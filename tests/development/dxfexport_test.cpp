@@ -87,7 +87,7 @@ TEST(DxfExportTest, AnEmptySplineBlockWritesNothingAndSwallowsNothing) {
 TEST(DxfExportTest, FullPanelAndSheetCounts) {
   SharedState s;
   s.ChineCount = 2;
-  WriteSampleRun(s);
+  ASSERT_TRUE(WriteSampleRun(s));
   EXPECT_EQ(Entities(DxfLines(FileLines("chine1.vq"), 500, 500), "LINE"), 302);
   const Lines sheet = DxfLines(FileLines("4x8.vq"), 500, 500);
   EXPECT_EQ(Entities(sheet, "LINE"), 4);
@@ -97,7 +97,7 @@ TEST(DxfExportTest, FullPanelAndSheetCounts) {
 TEST(DxfExportTest, RunWritesEveryPatternIntoTheExportFolderAndShowsEach) {
   SharedState s;
   s.ChineCount = 3;
-  WriteSampleRun(s);
+  ASSERT_TRUE(WriteSampleRun(s));
   auto progress = std::make_shared<ProgressRecorder>();
   s.SetStatusBar(progress);
   ASSERT_TRUE(QDir().mkdir("out"));
@@ -129,7 +129,7 @@ TEST(DxfExportTest, ADxfReaderTakesEveryFileOfARun) {
   auto probe = RunTool(python, {"-c", "import ezdxf"});
   if (!probe || probe->exitCode != 0) GTEST_SKIP() << "python3-ezdxf is not installed";
   SharedState s;
-  WriteSampleRun(s, true);
+  ASSERT_TRUE(WriteSampleRun(s, true));
   ASSERT_TRUE(WriteLines("bhead2.vq", {"start_plot", "start_spline", "0 0 acut", "500 500 acut", "1000 0 acut",
                                        "end_spline", "start_spline", "end_spline", "end_plot"}));
   ExportDxf(s);

@@ -54,7 +54,7 @@ TEST(HpglExportTest, PenSelectionReachesTheOutputWithTheNextPoint) {
 TEST(HpglExportTest, FullPanelAndSheetCounts) {
   SharedState s;
   s.ChineCount = 2;
-  WriteSampleRun(s);
+  ASSERT_TRUE(WriteSampleRun(s));
   const Lines panel = HpglLines(FileLines("chine1.vq"), 500, 500);
   int sp = 0, moves = 0;
   for (const std::string& l : panel) {
@@ -74,7 +74,7 @@ TEST(HpglExportTest, FullPanelAndSheetCounts) {
 
 TEST(HpglExportTest, RunWritesEveryPatternIntoTheExportFolderAndShowsEach) {
   SharedState s;
-  WriteSampleRun(s);
+  ASSERT_TRUE(WriteSampleRun(s));
   auto progress = std::make_shared<ProgressRecorder>();
   s.SetStatusBar(progress);
   ASSERT_TRUE(QDir().mkdir("out"));
@@ -103,7 +103,7 @@ TEST(HpglExportTest, RunWritesEveryPatternIntoTheExportFolderAndShowsEach) {
 TEST(HpglExportTest, AnEmptyExportPathIsTheCurrentDirectory) {
   SharedState s;
   s.ChineCount = 2;
-  WriteSampleRun(s);
+  ASSERT_TRUE(WriteSampleRun(s));
   s.ExportPath = "";
   ASSERT_TRUE(WriteLines("chine7.plt", {"x"}));
   ExportHpgl(s);
@@ -116,7 +116,7 @@ TEST(HpglExportTest, AnEmptyExportPathIsTheCurrentDirectory) {
 // hp2xx exits 0 even on commands it does not know, so its report is read.
 TEST(HpglExportTest, AnHpglReaderTakesEveryCommandOfARun) {
   SharedState s;
-  WriteSampleRun(s, true);
+  ASSERT_TRUE(WriteSampleRun(s, true));
   s.ExportPath = "";
   ExportHpgl(s);
   for (const std::string& name : ListMatching(".", "*.plt")) {

@@ -87,8 +87,11 @@ TEST(SheetViewTest, DrawsSheetsThenPartsThenTheSelectionMark) {
   EXPECT_EQ(sheets[2].x2, 288);
   EXPECT_EQ(sheets[2].y2, 0);
   EXPECT_EQ(f.texts(), (std::vector<std::string>{" 1", " 2", " 3", "transom.vq", "Copy of transom.vq"}));
-  for (const Primitive& p : f.view.Of(Kind::Text))
-    if (p.text[0] == ' ') EXPECT_EQ(p.colour, StandardColour(7));
+  for (const Primitive& p : f.view.Of(Kind::Text)) {
+    if (p.text[0] == ' ') {
+      EXPECT_EQ(p.colour, StandardColour(7));
+    }
+  }
 
   // The part: a circle round its first point, its outline closed in black.
   const auto circles = f.view.Of(Kind::Circle, StandardColour(5));
@@ -222,29 +225,76 @@ TEST(SheetViewTest, ViewModesAndArrows) {
   EXPECT_EQ(c.ViewWidth, 32767);
 }
 
-TEST(SheetViewTest, Layout) {
+bool Overlap(const ControlPlace& a, const ControlPlace& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// The "X" between the sheet size boxes reaches over the ends of both, and
+// "Aa" sits a little into "-->" above it, as the window always had them.
+bool MayOverlap(const std::string& a, const std::string& b) {
+  auto pair = [&](const char* x, const char* y) { return (a == x && b == y) || (a == y && b == x); };
+  return pair("Label1", "Text1") || pair("Label1", "Text2") || pair("Check1", "Check2");
+}
+
+TEST(SheetViewTest, ControlsLieInsideTheWindowBelowTheViewApart) {
+  for (const auto& [w, h] : {std::pair{9720.0, 7420.0}, std::pair{12000.0, 9000.0}, std::pair{20000.0, 15000.0}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    NestingControls c;
+    c.Command7 = kFullView;
+    LayOutNestingWindow(c, w, h);
+    const std::vector<ControlPlace> places = NestingControlPlaces(c);
+    ASSERT_FALSE(places.empty());
+    const ControlPlace& view = places[0];
+    ASSERT_EQ(view.name, "Picture1");
+    for (const ControlPlace& p : places) {
+      EXPECT_GE(p.left, 0) << p.name;
+      EXPECT_GE(p.top, 0) << p.name;
+      EXPECT_GT(p.width, 0) << p.name;
+      EXPECT_GT(p.height, 0) << p.name;
+      EXPECT_LE(p.left + p.width, w) << p.name;
+      EXPECT_LE(p.top + p.height, h) << p.name;
+      if (&p != &view) {
+        EXPECT_GE(p.top, view.top + view.height) << p.name << " under the view";
+      }
+    }
+    for (size_t i = 0; i < places.size(); ++i)
+      for (size_t j = i + 1; j < places.size(); ++j) {
+        const ControlPlace &a = places[i], &b = places[j];
+        EXPECT_EQ(Overlap(a, b), MayOverlap(a.name, b.name)) << a.name << " and " << b.name;
+      }
+  }
+}
+
+TEST(SheetViewTest, AResizeMovesTheControlsWithTheBottomAndTheRightArrowWithTheRight) {
   NestingControls c;
   c.Command7 = kFullView;
   c.ScrollLeft = 3120;
   LayOutNestingWindow(c, 12000, 9000);
-  EXPECT_EQ(c.ViewWidth, 11760);
-  EXPECT_EQ(c.ViewHeight, 9000 - 1859);
-  EXPECT_EQ(c.ScrollLeft, 3120);
-  auto place = [&](const std::string& name) {
-    for (const ControlPlace& p : NestingControlPlaces(c))
-      if (p.name == name) return p;
-    ADD_FAILURE() << name;
-    return ControlPlace{};
-  };
-  EXPECT_EQ(place("Picture1").left, 3120);
-  EXPECT_EQ(place("Image4").left, 12000 - 720);
-  EXPECT_EQ(place("Command10").top, 9000 - 1660 + 390);
-  EXPECT_EQ(place("Label1").top, 9000 - 820);
-  EXPECT_EQ(NestingControlPlaces(c).size(), 22u);
+  const std::vector<ControlPlace> before = NestingControlPlaces(c);
+  LayOutNestingWindow(c, 14000, 10000);
+  const std::vector<ControlPlace> after = NestingControlPlaces(c);
+  ASSERT_EQ(after.size(), before.size());
+  // The view keeps its scroll position and grows with the window.
+  EXPECT_EQ(after[0].left, 3120);
+  EXPECT_EQ(after[0].top, before[0].top);
+  EXPECT_EQ(after[0].width, before[0].width + 2000);
+  EXPECT_EQ(after[0].height, before[0].height + 1000);
+  EXPECT_EQ(c.ViewWidth, after[0].width);
+  EXPECT_EQ(c.ViewHeight, after[0].height);
+  for (size_t i = 1; i < after.size(); ++i) {
+    const ControlPlace &a = after[i], &b = before[i];
+    EXPECT_EQ(a.top, b.top + 1000) << a.name;
+    EXPECT_EQ(a.left, b.left + (a.name == "Image4" ? 2000 : 0)) << a.name;
+    EXPECT_EQ(a.width, b.width) << a.name;
+    EXPECT_EQ(a.height, b.height) << a.name;
+  }
 
-  // A window shorter than 1859 twips keeps the view's height.
-  LayOutNestingWindow(c, 12000, 1800);
-  EXPECT_EQ(c.ViewHeight, 9000 - 1859);
+  // Too short a window for the view: the view keeps its height, the
+  // controls still follow the bottom.
+  LayOutNestingWindow(c, 14000, 1800);
+  EXPECT_EQ(c.ViewHeight, after[0].height);
+  EXPECT_EQ(NestingControlPlaces(c)[1].top, after[1].top - 8200);
 }
 
 TEST(SheetViewTest, PixelsOfARealView) {

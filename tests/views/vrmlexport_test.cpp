@@ -3,8 +3,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/SharedState.h"
 #include "platform/Files.h"
@@ -56,12 +60,49 @@ TEST(VrmlExportTest, TwoChineHullMatchesTheGoldenFileByteForByte) {
   EXPECT_EQ(ReadFileBytes("default.wrl"), written);
 }
 
-TEST(VrmlExportTest, LineCountsFollowTheChineCount) {
-  for (int n : {2, 4, 30}) {
+// The faces of a model as the index triples of its face lines.
+std::vector<std::array<int, 3>> Faces(const std::vector<std::string>& lines) {
+  std::vector<std::array<int, 3>> faces;
+  for (std::string line : lines) {
+    if (!line.ends_with(", -1 ,")) continue;
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream in(line);
+    std::array<int, 3> f{};
+    in >> f[0] >> f[1] >> f[2];
+    EXPECT_TRUE(in) << line;
+    faces.push_back(f);
+  }
+  return faces;
+}
+
+// Beyond the two golden files: for any number of chine lines every face is a
+// triangle of three different listed points and no listed point is left out.
+TEST(VrmlExportTest, EveryFaceJoinsListedPointsAndEveryPointIsUsed) {
+  for (int n : {2, 3, kMaxChines}) {
+    SCOPED_TRACE(n);
     SharedState s;
     s.ChineCount = n;
-    auto lines = VrmlLines(s);
-    EXPECT_EQ(static_cast<int>(lines.size()), 55 + 26 * n + 116 * (n - 1) + 72) << n;
+    const std::vector<std::string> lines = VrmlLines(s);
+    const auto first = std::find(lines.begin(), lines.end(), "      point [");
+    ASSERT_NE(first, lines.end());
+    const auto last = std::find(first, lines.end(), "      ]");
+    ASSERT_NE(last, lines.end());
+    const int points = static_cast<int>(last - first) - 1;
+    EXPECT_EQ(points, 2 * kChinePoints * n);  // every chine line, both sides
+
+    std::vector<bool> used(points, false);
+    for (const auto& f : Faces(lines)) {
+      for (int i : f) {
+        ASSERT_TRUE(i >= 0 && i < points) << i;
+        used[i] = true;
+      }
+      EXPECT_TRUE(f[0] != f[1] && f[1] != f[2] && f[0] != f[2]) << f[0] << " " << f[1] << " " << f[2];
+    }
+    EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l == "   IndexedFaceSet {"; }),
+              9);
+    EXPECT_EQ(lines.back(), "}");
   }
 }
 
@@ -124,8 +165,10 @@ TEST(VrmlExportTest, AThirdPartyReaderAcceptsTheExport) {
   EXPECT_EQ(out.count("IndexedFaceSet"), 9);
   EXPECT_EQ(out.count("Material"), 9);
   EXPECT_TRUE(out.contains("PerspectiveCamera"));
-  // Every face survived the reading.
-  EXPECT_EQ(out.count(", -1,"), 116 * 3 + 72);
+  // Every face written survived the reading.
+  auto written = ReadLines("boat.wrl");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(out.count(", -1,"), static_cast<int>(Faces(*written).size()));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 namespace tarvel {
 namespace {
 
-struct PitchFixture : testing::Test {
-  PitchFixture() {
+// The sample hull repainted through the model, its repaints counted.
+struct SampleHull {
+  SampleHull() {
     s.Hooks.MainWindow = [this] {
       ++repaints;
       RunModelRepaint(s);
@@ -44,6 +45,8 @@ struct PitchFixture : testing::Test {
   int repaints = 0;
 };
 
+struct PitchFixture : testing::Test, SampleHull {};
+
 TEST(PitchTurn, NinetyDegreesBeforeTheShift) {
   double z = 100, y = 0;
   PitchTurn(90, z, y);
@@ -74,41 +77,42 @@ TEST_F(PitchFixture, NoDifferenceRepaintsAndMovesNothing) {
   EXPECT_TRUE(s.AppliedPitch.IsText());
 }
 
-TEST_F(PitchFixture, PitchBringsTheSmallestChinePointsToZeroBeforeTheRefit) {
-  double zAtRepaint = -1, yAtRepaint = -1;
-  s.Hooks.MainWindow = [&] {
-    zAtRepaint = minChinePoint(3);
-    yAtRepaint = minChinePoint(2);
-    RunModelRepaint(s);
-  };
-  s.PitchAngle = 3;
-  PitchHull(s);
-  EXPECT_NEAR(zAtRepaint, 0, 1e-12);
-  EXPECT_NEAR(yAtRepaint, 0, 1e-12);
-  EXPECT_EQ(s.AppliedPitch.Num(), 3);
-}
-
 // The shift takes the true minima, so a hull lying wholly beyond 5000 inches
-// also ends with its smallest chine-point Z and Y at 0.
-TEST_F(PitchFixture, FarHullIsShiftedToZeroToo) {
-  for (int b = 0; b < kBulkheads; ++b)
-    for (int c = 1; c <= 4; ++c) {
-      s.OffsetY[b][c] = s.OffsetY[b][c].Num() + 6000;
-      s.OffsetZ[b][c] = s.OffsetZ[b][c].Num() + 7000;
-    }
-  s.RepaintMainWindow();
-  ASSERT_GT(minChinePoint(2), 5000);
-  ASSERT_GT(minChinePoint(3), 5000);
-  double zAtRepaint = -1, yAtRepaint = -1;
-  s.Hooks.MainWindow = [&] {
-    zAtRepaint = minChinePoint(3);
-    yAtRepaint = minChinePoint(2);
-    RunModelRepaint(s);
+// also ends with its smallest chine-point Z and Y at 0, and it is done before
+// the repaint refits the chine points.
+TEST(PitchTest, PitchBringsTheSmallestChinePointsToZeroBeforeTheRefit) {
+  struct Case {
+    const char* hull;
+    double shiftY, shiftZ, angle, tolerance;
   };
-  s.PitchAngle = 1;
-  PitchHull(s);
-  EXPECT_NEAR(zAtRepaint, 0, 1e-9);
-  EXPECT_NEAR(yAtRepaint, 0, 1e-9);
+  const Case cases[] = {
+      {"sample hull", 0, 0, 3, 1e-12},
+      {"beyond 5000 inches", 6000, 7000, 1, 1e-9},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.hull);
+    SampleHull f;
+    for (int b = 0; b < kBulkheads; ++b)
+      for (int c = 1; c <= 4; ++c) {
+        f.s.OffsetY[b][c] = f.s.OffsetY[b][c].Num() + t.shiftY;
+        f.s.OffsetZ[b][c] = f.s.OffsetZ[b][c].Num() + t.shiftZ;
+      }
+    f.s.RepaintMainWindow();
+    // The whole hull moved with its offsets (the fit dips a little below them).
+    ASSERT_GT(f.minChinePoint(2), t.shiftY - 1);
+    ASSERT_GT(f.minChinePoint(3), t.shiftZ - 1);
+    double zAtRepaint = -1, yAtRepaint = -1;
+    f.s.Hooks.MainWindow = [&] {
+      zAtRepaint = f.minChinePoint(3);
+      yAtRepaint = f.minChinePoint(2);
+      RunModelRepaint(f.s);
+    };
+    f.s.PitchAngle = t.angle;
+    PitchHull(f.s);
+    EXPECT_NEAR(zAtRepaint, 0, t.tolerance);
+    EXPECT_NEAR(yAtRepaint, 0, t.tolerance);
+    EXPECT_EQ(f.s.AppliedPitch.Num(), t.angle);
+  }
 }
 
 TEST_F(PitchFixture, TwoDegreesAndBackRestoresTheShape) {

@@ -33,6 +33,17 @@ inline int CountOf(const std::vector<std::string>& lines, const std::string& tex
   return n;
 }
 
+// The strips between neighbouring chine lines of the repainted hull.
+[[nodiscard]] inline ::testing::AssertionResult WriteChineStrips(SharedState& s) {
+  RunModelRepaint(s);
+  for (int i = 1; i < s.Chines(); ++i) {
+    const std::string strip = "chine" + std::to_string(i) + ".tri";
+    if (!WriteStripFile(strip, ChineLine(s, i), ChineLine(s, i + 1)))
+      return ::testing::AssertionFailure() << strip << " was not written";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The developed and levelled chine panels of the sample hull, a bulkhead, a
 // transom and the sheet: the pattern files a run leaves for the exports.
 // Lettered panels take the shipped font. A test stops on a failure only
@@ -41,12 +52,7 @@ inline int CountOf(const std::vector<std::string>& lines, const std::string& tex
   s.Text = lettered ? 1 : 0;
   if (lettered && !CopyFile(SourcePath("share/rundle.fnt"), "rundle.fnt"))
     return ::testing::AssertionFailure() << "the shipped font was not copied";
-  RunModelRepaint(s);
-  for (int i = 1; i < s.Chines(); ++i) {
-    const std::string strip = "chine" + std::to_string(i) + ".tri";
-    if (!WriteStripFile(strip, ChineLine(s, i), ChineLine(s, i + 1)))
-      return ::testing::AssertionFailure() << strip << " was not written";
-  }
+  if (auto strips = WriteChineStrips(s); !strips) return strips;
   ExpandPanels(s);
   LevelPanels(s);
   const std::pair<const char*, const char*> parts[] = {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "development/ExportFixture.h"
 #include "development/HandPlotTable.h"
 #include "development/LevelPanels.h"
 #include "development/PanelDevelopment.h"
@@ -30,14 +31,6 @@ Line13 Straight(double x) {
   return l;
 }
 
-std::vector<std::string> Lines(const std::string& file) { return ReadLines(file).value_or(std::vector<std::string>{}); }
-
-int Count(const std::vector<std::string>& lines, const std::string& text) {
-  int n = 0;
-  for (const std::string& l : lines) n += l == text;
-  return n;
-}
-
 // The points that follow a hand-plot marker, in inches at 500 steps per inch.
 std::vector<FlatPoint> HandPlotPoints(const std::vector<std::string>& lines) {
   std::vector<FlatPoint> out;
@@ -49,22 +42,26 @@ std::vector<FlatPoint> HandPlotPoints(const std::vector<std::string>& lines) {
   return out;
 }
 
-TEST(ExpandPanelsTest, FullPanelWithoutTextMatchesTheGoldenFile) {
+// The pen-plot lines of strip 1 at 500 steps an inch, lettered or not.
+std::vector<std::string> PlotLines(const DevelopedPanel& p, int lettered) {
   SharedState s;
-  s.Text = 0;
+  s.Text = lettered;
   s.PlotterScaleX = 500;
   s.PlotterScaleY = 500;
-  const DevelopedPanel p = Develop(MeasureStrip(Straight(0), Straight(20)));
-  const std::vector<std::string> lines = PanelPlotLines(s, p, 1, "12-04-2013");
+  return PanelPlotLines(s, p, 1, "12-04-2013");
+}
+
+TEST(ExpandPanelsTest, FullPanelWithoutTextMatchesTheGoldenFile) {
+  const std::vector<std::string> lines = PlotLines(Develop(MeasureStrip(Straight(0), Straight(20))), 0);
   EXPECT_EQ(lines.size(), 370u);
   ASSERT_TRUE(WriteLines("straight.vq", lines));
   EXPECT_EQ(ReadFileBytes("straight.vq"), ReadFileBytes(FixturePath("straight_panel.vq")));
   // Rungs with the marking pen, then the outline from the origin with the cutter.
   EXPECT_EQ(lines[1], "/* Hull Xscale: 500 Yscale: 500 12-04-2013 */");
-  EXPECT_EQ(Count(lines, "1 pendown"), 12);
+  EXPECT_EQ(CountOf(lines, "1 pendown"), 12);
   EXPECT_EQ(lines[50], "0 0 acut");
   EXPECT_EQ(lines[51], "0 pendown");
-  EXPECT_EQ(Count(lines, HandPlotMarker), 26);
+  EXPECT_EQ(CountOf(lines, HandPlotMarker), 26);
   EXPECT_EQ(lines[368], "0 penup");
   EXPECT_EQ(lines[369], "end_plot");
 }
@@ -87,12 +84,8 @@ std::vector<FlatPoint> LabelDots(const std::vector<std::string>& lines) {
 
 TEST(ExpandPanelsTest, LabelsStandAtTheirRungs) {
   WriteDotFont();
-  SharedState s;
-  s.Text = 1;
-  s.PlotterScaleX = 500;
-  s.PlotterScaleY = 500;
   const DevelopedPanel p = Develop(MeasureStrip(Straight(0), Straight(20)));
-  const std::vector<std::string> lines = PanelPlotLines(s, p, 1, "12-04-2013");
+  const std::vector<std::string> lines = PlotLines(p, 1);
   const std::vector<FlatPoint> dots = LabelDots(lines);
   auto mid = [](const FlatPoint& a, const FlatPoint& b) { return FlatPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
   const FlatTriangle* t = p.t;
@@ -131,16 +124,16 @@ TEST(ExpandPanelsTest, LabelsAtOrBeyondTheStopAreNotWritten) {
   }
 }
 
-// The pattern run's strips from the sample hull's chine points.
-void WriteSampleStrips(SharedState& s) {
-  RunModelRepaint(s);
+// The pattern run's strips from the sample hull's chine points: the chine
+// panels, and the keel, deck and soles each across a chine line and its mirror.
+[[nodiscard]] ::testing::AssertionResult WriteSampleStrips(SharedState& s) {
+  if (auto chines = WriteChineStrips(s); !chines) return chines;
   const int n = s.Chines();
-  for (int i = 1; i < n; ++i)
-    ASSERT_TRUE(WriteStripFile("chine" + std::to_string(i) + ".tri", ChineLine(s, i), ChineLine(s, i + 1)));
-  ASSERT_TRUE(WriteStripFile("keel.tri", ChineLine(s, 1), MirrorLine(ChineLine(s, 1))));
-  ASSERT_TRUE(WriteStripFile("deck.tri", ChineLine(s, n), MirrorLine(ChineLine(s, n))));
-  ASSERT_TRUE(WriteStripFile("sole1.tri", ChineLine(s, 2), MirrorLine(ChineLine(s, 2))));
-  ASSERT_TRUE(WriteStripFile("sole2.tri", ChineLine(s, 3), MirrorLine(ChineLine(s, 3))));
+  const std::pair<const char*, int> across[] = {{"keel.tri", 1}, {"deck.tri", n}, {"sole1.tri", 2}, {"sole2.tri", 3}};
+  for (const auto& [strip, c] : across)
+    if (!WriteStripFile(strip, ChineLine(s, c), MirrorLine(ChineLine(s, c))))
+      return ::testing::AssertionFailure() << strip << " was not written";
+  return ::testing::AssertionSuccess();
 }
 
 bool FiniteCorners(const DevelopedPanel& p) {
@@ -170,7 +163,7 @@ TEST(ExpandPanelsTest, SampleHullPanelsAreTrueToTheirStrips) {
     s.Text = 0;
     s.ChineCount = chines;
     s.Deck = s.Keel = s.Soles = 1;
-    WriteSampleStrips(s);
+    ASSERT_TRUE(WriteSampleStrips(s));
     ExpandPanels(s);
     for (const std::string& strip : PanelStripNames(s)) {
       SCOPED_TRACE(strip);
@@ -180,7 +173,7 @@ TEST(ExpandPanelsTest, SampleHullPanelsAreTrueToTheirStrips) {
       ASSERT_EQ(p.count, 24);
       EXPECT_TRUE(FiniteCorners(p));
       EXPECT_LT(WorstEdgeError(p, *st), 1.0 / 64);
-      const std::vector<std::string> lines = Lines(PanelFileName(strip));
+      const std::vector<std::string> lines = FileLines(PanelFileName(strip));
       ASSERT_EQ(lines.size(), 2 + 48 + 2 + 2 * 158 + 2 - 13 * (26 - static_cast<int>(HandPlotPoints(lines).size())));
       for (const std::string& l : lines) {
         EXPECT_EQ(l.find("nan"), std::string::npos) << l;
@@ -198,11 +191,11 @@ TEST(ExpandPanelsTest, HandPlotTableOfTheSampleHullHasNoTwinRows) {
   SharedState s;
   s.Text = 0;
   s.Deck = s.Keel = s.Soles = 1;
-  WriteSampleStrips(s);
+  ASSERT_TRUE(WriteSampleStrips(s));
   ExpandPanels(s);
   LevelPanels(s);
   WriteHandPlotTable(s);
-  const std::vector<std::string> table = Lines("handplot.txt");
+  const std::vector<std::string> table = FileLines("handplot.txt");
   ASSERT_FALSE(table.empty());
   int parts = 0;
   size_t rows = 0;
@@ -234,7 +227,7 @@ TEST(ExpandPanelsTest, HandPlotTableOfTheSampleHullHasNoTwinRows) {
 TEST(ExpandPanelsTest, SampleSoleKeepsNoTwinWhereTheRoundingRuleAloneWould) {
   SharedState s;
   s.Soles = 1;
-  WriteSampleStrips(s);
+  ASSERT_TRUE(WriteSampleStrips(s));
   const DevelopedPanel p = DevelopStrip(*ReadStripFile("sole1.tri"));
   std::vector<FlatPoint> byTextsAlone;
   for (int k = 0; k < p.count; ++k)
@@ -258,7 +251,7 @@ TEST(ExpandPanelsTest, RunDevelopsTheTickedPanelsInOrderAndShowsEachAtOnce) {
   s.Text = 0;  // no lettering, so no font is looked for
   s.Keel = 1;
   s.Soles = 1;
-  WriteSampleStrips(s);
+  ASSERT_TRUE(WriteSampleStrips(s));
   ASSERT_TRUE(DeleteFile("sole2.tri"));  // a strip that cannot be read gives no panel
   ExpandPanels(s);
   const std::vector<std::string> expected = {
@@ -293,7 +286,7 @@ TEST(ExpandPanelsTest, DivisorDividesThePlotterScales) {
   ExpandPanels(s);
   EXPECT_EQ(s.PlotterScaleX.Num(), 250);
   EXPECT_EQ(s.PlotterScaleY.Num(), 250);
-  const std::vector<std::string> out = Lines("chine1.vq");
+  const std::vector<std::string> out = FileLines("chine1.vq");
   ASSERT_EQ(out.size(), 370u);
   EXPECT_EQ(out[1].rfind("/* Hull Xscale: 250 Yscale: 250 ", 0), 0u) << out[1];
   // The stem rung, 40 units long, is 20 inches: 10000 steps.

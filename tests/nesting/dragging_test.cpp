@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nesting/Dragging.h"
+#include "nesting/NestFixture.h"
 #include "platform/RecordingSurface.h"
 
 namespace tarvel {
@@ -13,20 +14,15 @@ namespace {
 NestingData twoParts() {
   NestingData d;
   d.PartCount = 2;
-  d.PartPointCount[1] = 4;
   const double xs[] = {0, -2, 2, 2, -2}, ys[] = {0, -1, -1, 1, 1};
-  for (int j = 1; j <= 4; ++j) {
-    d.PartX[1][j] = d.CopyX[1][j] = xs[j];
-    d.PartY[1][j] = d.CopyY[1][j] = ys[j];
-  }
-  d.PartPointCount[2] = 1;
+  SetOutline(d, 1, xs, ys);
+  const double centre[] = {0, 0};
+  SetOutline(d, 2, centre, centre);
   d.PartPosX[1] = 20;
   d.PartPosY[1] = 10;
   d.PartPosX[2] = 60;
   d.PartPosY[2] = 30;
-  d.SheetWidth = 48;
-  d.SheetLength = 96;
-  d.StripLength = 288;
+  SetSheets(d, 48, 96, 288);
   return d;
 }
 

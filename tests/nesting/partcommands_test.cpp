@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "nesting/NestFixture.h"
 #include "nesting/PartCommands.h"
 
 namespace tarvel {
@@ -12,14 +13,10 @@ namespace {
 NestingData twoParts() {
   NestingData d;
   d.PartCount = 2;
-  d.PartPointCount[1] = 3;
   const double xs[] = {0, 10, 0, -10}, ys[] = {0, 0, 5, -5};
-  for (int j = 1; j <= 3; ++j) {
-    d.PartX[1][j] = d.CopyX[1][j] = xs[j];
-    d.PartY[1][j] = d.CopyY[1][j] = ys[j];
-  }
-  d.PartPointCount[2] = 1;
-  d.PartX[2][1] = d.CopyX[2][1] = 50;
+  SetOutline(d, 1, xs, ys);
+  const double xs2[] = {0, 50}, ys2[] = {0, 0};
+  SetOutline(d, 2, xs2, ys2);
   d.PartPosX[1] = 20;
   d.PartPosY[1] = 10;
   return d;

@@ -11,6 +11,7 @@
 
 #include "development/ExportFixture.h"
 #include "development/PenPlot.h"
+#include "development/ProgressRecorder.h"
 #include "patterns/PatternDialog.h"
 #include "patterns/PatternRun.h"
 #include "platform/Files.h"
@@ -82,16 +83,9 @@ TEST(HullPatterns, AWholeRunWritesTheFileSetOfItsOptions) {
 
 // Every label of a run without the font shows the missing font once.
 TEST(HullPatterns, WithoutTheFontEachLabelSaysSoAndThePatternsStayWhole) {
-  struct StatusLog : MemoryStatusBar {
-    void SetText(int panel, const std::string& text) override {
-      if (panel == 1) texts.push_back(text);
-      MemoryStatusBar::SetText(panel, text);
-    }
-    std::vector<std::string> texts;
-  };
   SharedState s;
   s.RepaintMainWindow();
-  auto status = std::make_shared<StatusLog>();
+  auto status = std::make_shared<tarvel::testing::ProgressRecorder>();
   s.SetStatusBar(status);
   s.Text = 1;
   s.Stem = 1;

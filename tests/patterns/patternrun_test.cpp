@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "development/ProgressRecorder.h"
 #include "model/DesignFile.h"
 #include "patterns/PatternDialog.h"
 #include "platform/Files.h"
@@ -67,14 +68,7 @@ TEST(PatternRun, WithExpansionsTheStepsRunInOrder) {
 }
 
 // Keeps every text panel 1 is given, in order.
-class StatusLog : public MemoryStatusBar {
- public:
-  void SetText(int panel, const std::string& text) override {
-    if (panel == 1) texts.push_back(text);
-    MemoryStatusBar::SetText(panel, text);
-  }
-  std::vector<std::string> texts;
-};
+using StatusLog = tarvel::testing::ProgressRecorder;
 
 TEST(PatternRun, WithExpansionsOnTheSampleHull) {
   SharedState s;

@@ -67,6 +67,8 @@ UnwrittenFiles ExportPatternFiles(SharedState& s, const std::string& oldExports,
   return unwritten;
 }
 
-UnwrittenFiles ExportHpgl(SharedState& s) { return ExportPatternFiles(s, "chine*.plt", ".plt", "Exporting to HPGL...", HpglLines); }
+UnwrittenFiles ExportHpgl(SharedState& s) {
+  return ExportPatternFiles(s, "chine*.plt", ".plt", "Exporting to HPGL...", HpglLines);
+}
 
 }  // namespace tarvel

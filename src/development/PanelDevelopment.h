@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "development/OutlineSpline.h"
-#include "development/StripFile.h"
 #include "development/Progress.h"
+#include "development/StripFile.h"
 #include "model/SharedState.h"
 #include "platform/DrawingSurface.h"
 

@@ -88,6 +88,8 @@ std::vector<std::string> DxfLines(const std::vector<std::string>& penPlot, doubl
   return out;
 }
 
-void ExportDxf(SharedState& s) { ExportPatternFiles(s, "chine*.dxf", ".dxf", "Exporting to DXF...", DxfLines); }
+UnwrittenFiles ExportDxf(SharedState& s) {
+  return ExportPatternFiles(s, "chine*.dxf", ".dxf", "Exporting to DXF...", DxfLines);
+}
 
 }  // namespace tarvel

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "development/Progress.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -23,6 +24,7 @@ std::vector<std::string> DxfLines(const std::vector<std::string>& penPlot, doubl
 // Converts every pattern file of the run, "4x8.vq" included, into a ".dxf"
 // file in the export folder, after deleting the chine exports of earlier
 // runs; a missing pattern file gives a file with an empty ENTITIES section.
-void ExportDxf(SharedState& s);
+// Returns the exports it could not write.
+UnwrittenFiles ExportDxf(SharedState& s);
 
 }  // namespace tarvel

@@ -12,6 +12,7 @@ namespace tarvel {
 
 namespace {
 
+constexpr const char* kHandPlotFile = "handplot.txt";
 constexpr size_t kZone = 14;
 constexpr double kMillimetresPerInch = 25.4;
 
@@ -70,10 +71,12 @@ std::vector<std::string> HandPlotTableLines(const SharedState& s, const std::str
   return out;
 }
 
-void WriteHandPlotTable(SharedState& s) {
+UnwrittenFiles WriteHandPlotTable(SharedState& s) {
+  UnwrittenFiles unwritten;
   LoadPlotterScale(s);
-  WriteLines("handplot.txt", HandPlotTableLines(s, TimeText(), PlotDate()));
+  NoteWrite(unwritten, WriteLines(kHandPlotFile, HandPlotTableLines(s, TimeText(), PlotDate())), kHandPlotFile);
   ShowProgress(s, "Done...");
+  return unwritten;
 }
 
 }  // namespace tarvel

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "development/Progress.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -40,7 +41,7 @@ std::vector<std::string> HandPlotTableLines(const SharedState& s, const std::str
 
 // The step of a pattern run: loads the plotter scale, writes the table to
 // "handplot.txt" (replacing it) and ends with "Done..." in panel 1, written
-// or not.
-void WriteHandPlotTable(SharedState& s);
+// or not. Returns the table's name when it could not be written.
+UnwrittenFiles WriteHandPlotTable(SharedState& s);
 
 }  // namespace tarvel

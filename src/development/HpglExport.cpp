@@ -51,8 +51,9 @@ void DeleteOldExports(const std::string& exportPath, const std::string& pattern)
   for (const std::string& name : ListMatching(exportPath, pattern)) DeleteFile(JoinPath(exportPath, name));
 }
 
-void ExportPatternFiles(SharedState& s, const std::string& oldExports, const std::string& ext,
-                        const std::string& progress, PlotConversion convert) {
+UnwrittenFiles ExportPatternFiles(SharedState& s, const std::string& oldExports, const std::string& ext,
+                                  const std::string& progress, PlotConversion convert) {
+  UnwrittenFiles unwritten;
   DeleteOldExports(s.ExportPath, oldExports);
   LoadPlotterScale(s);
   const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
@@ -60,11 +61,14 @@ void ExportPatternFiles(SharedState& s, const std::string& oldExports, const std
     const std::string out = ExportFileName(s.ExportPath, pattern, ext);
     ShowProgress(s, progress + out);
     const std::vector<std::string> lines = ReadLines(pattern).value_or(std::vector<std::string>{});
-    WriteLines(out, convert(lines, scaleX, scaleY));
+    NoteWrite(unwritten, WriteLines(out, convert(lines, scaleX, scaleY)), out);
   }
   ShowProgress(s, "Done...");
+  return unwritten;
 }
 
-void ExportHpgl(SharedState& s) { ExportPatternFiles(s, "chine*.plt", ".plt", "Exporting to HPGL...", HpglLines); }
+UnwrittenFiles ExportHpgl(SharedState& s) {
+  return ExportPatternFiles(s, "chine*.plt", ".plt", "Exporting to HPGL...", HpglLines);
+}
 
 }  // namespace tarvel

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "development/Progress.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -33,13 +34,15 @@ using PlotConversion = std::vector<std::string> (*)(const std::vector<std::strin
                                                     double scaleY);
 // The export run of a plot format: deletes the old exports matching
 // `oldExports`, then writes each pattern file of the run, converted, to the
-// export folder with the ending `ext`, telling `progress` and the file's name.
-void ExportPatternFiles(SharedState& s, const std::string& oldExports, const std::string& ext,
-                        const std::string& progress, PlotConversion convert);
+// export folder with the ending `ext`, telling `progress` and the file's name;
+// returns the exports it could not write.
+UnwrittenFiles ExportPatternFiles(SharedState& s, const std::string& oldExports, const std::string& ext,
+                                  const std::string& progress, PlotConversion convert);
 
 // Converts every pattern file of the run, "4x8.vq" included, into a ".plt"
 // file in the export folder, after deleting the chine exports of earlier
-// runs; a missing pattern file gives a file holding only "SP 1;".
-void ExportHpgl(SharedState& s);
+// runs; a missing pattern file gives a file holding only "SP 1;". Returns
+// the exports it could not write.
+UnwrittenFiles ExportHpgl(SharedState& s);
 
 }  // namespace tarvel

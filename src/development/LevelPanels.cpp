@@ -77,15 +77,18 @@ bool LevelPanelFile(const std::string& fileName, double scaleX, double scaleY) {
   return CopyFile(kScratch, fileName);
 }
 
-void LevelPanels(SharedState& s) {
+UnwrittenFiles LevelPanels(SharedState& s) {
+  UnwrittenFiles unwritten;
   LoadPlotterScale(s);
   const double scaleX = s.PlotterScaleX.Num(), scaleY = s.PlotterScaleY.Num();
   for (const std::string& strip : PanelStripNames(s)) {
     const std::string name = PanelFileName(strip);
     ShowProgress(s, "Leveling..." + name);
-    LevelPanelFile(name, scaleX, scaleY);
+    // A panel the development could not write is not there to level.
+    if (FileExists(name)) NoteWrite(unwritten, LevelPanelFile(name, scaleX, scaleY), name);
   }
   ShowProgress(s, "Done...");
+  return unwritten;
 }
 
 }  // namespace tarvel

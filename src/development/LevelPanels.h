@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "development/Progress.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -28,6 +29,7 @@ bool LevelPanelFile(const std::string& fileName, double scaleX, double scaleY);
 
 // "Leveling..." and each file name in status panel 1, then "Done...": the
 // developed panels of the run in the order the development writes them.
-void LevelPanels(SharedState& s);
+// Returns the panels that are there but could not be written levelled.
+UnwrittenFiles LevelPanels(SharedState& s);
 
 }  // namespace tarvel

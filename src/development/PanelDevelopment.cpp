@@ -211,7 +211,8 @@ std::vector<std::string> PanelStripNames(const SharedState& s) {
   return names;
 }
 
-void ExpandPanels(SharedState& s) {
+UnwrittenFiles ExpandPanels(SharedState& s) {
+  UnwrittenFiles unwritten;
   for (const std::string& strip : PanelStripNames(s)) {
     ShowProgress(s, "Expanding..." + strip + "angulation");
     const std::optional<StripLengths> lengths = ReadStripFile(strip);
@@ -225,9 +226,11 @@ void ExpandPanels(SharedState& s) {
     LoadPlotterScale(s);
     s.PlotterScaleX = s.PlotterScaleX.Num() / divisor;
     s.PlotterScaleY = s.PlotterScaleY.Num() / divisor;
-    WritePenPlotFile(PanelFileName(strip), PanelPlotLines(s, panel, divisor, PlotDate()));
+    const std::string name = PanelFileName(strip);
+    NoteWrite(unwritten, WritePenPlotFile(name, PanelPlotLines(s, panel, divisor, PlotDate())), name);
   }
   ShowProgress(s, "Done...");
+  return unwritten;
 }
 
 }  // namespace tarvel

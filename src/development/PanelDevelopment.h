@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "development/OutlineSpline.h"
+#include "development/Progress.h"
 #include "development/StripFile.h"
 #include "model/SharedState.h"
 #include "platform/DrawingSurface.h"
@@ -94,7 +95,8 @@ std::vector<std::string> PanelStripNames(const SharedState& s);
 // chine<N-1>.tri; previews each in the main view and writes its pen-plot
 // file. A strip that cannot be read gives no panel. Leaves MaxX and MaxY at
 // the last panel's extents and the plotter scales at the last panel's
-// loaded scales divided by its divisor.
-void ExpandPanels(SharedState& s);
+// loaded scales divided by its divisor. Returns the panel files it could not
+// write.
+UnwrittenFiles ExpandPanels(SharedState& s);
 
 }  // namespace tarvel

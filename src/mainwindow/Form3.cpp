@@ -62,8 +62,6 @@ void showText(QLineEdit* box, const std::string& text) {
   QSignalBlocker block(box);
   const int cursor = box->cursorPosition();
   box->setText(q(text));
-  // A box that rewrites its text while the user types keeps the insertion
-  // point where it was (before the ".tvl" of the name box).
   box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
 }
 
@@ -307,8 +305,16 @@ void Form3::FrameText_Change(int index) {
 }
 
 void Form3::Text1_Change() {
-  SetDesignNameText(s, Text1->text().toStdString());
+  const QString typed = Text1->text();
+  const int caret = Text1->cursorPosition();
+  SetDesignNameText(s, typed.toStdString());
   SyncFromState();
+  if (Text1->text() == typed) return;
+  // After a rewrite the caret stands before ".tvl" at the latest: a caret
+  // left inside it would split the suffix with the next key, and every key
+  // after that would fall behind the period and be cut away.
+  const int suffixStart = static_cast<int>(Text1->text().size() - QString(kDesignFileSuffix).size());
+  Text1->setCursorPosition(std::min(caret, suffixStart));
 }
 
 void Form3::Text2_Change() { SetInformationText(s, 2, Text2->text().toStdString()); }

@@ -7,16 +7,18 @@
 
 namespace tarvel {
 
-void WriteHullPatterns(SharedState& s) {
+UnwrittenFiles WriteHullPatterns(SharedState& s) {
+  UnwrittenFiles unwritten;
   const double sparHeight = MeanSparHeight(s);
-  for (int b = 1; b <= 3; ++b) WriteBulkheadPattern(s, b, sparHeight);
+  for (int b = 1; b <= 3; ++b) NoteWrite(unwritten, WriteBulkheadPattern(s, b, sparHeight), BulkheadFileName(b));
   ClampFramePositions(s);
   for (int i = 0; i < kFrameBoxes; ++i)
-    if (s.FramePositions[i].Num() > 0) WriteFramePattern(s, i, sparHeight);
-  WriteTransomPattern(s);
-  if (s.Stem == 1) WriteStemPattern(s);
-  WriteSheetPattern(s);
-  WriteHullDrawing(s);
+    if (s.FramePositions[i].Num() > 0) NoteWrite(unwritten, WriteFramePattern(s, i, sparHeight), FrameFileName(i));
+  NoteWrite(unwritten, WriteTransomPattern(s), kTransomPattern);
+  if (s.Stem == 1) NoteWrite(unwritten, WriteStemPattern(s), kStemPattern);
+  NoteWrite(unwritten, WriteSheetPattern(s), kSheetPattern);
+  NoteWrite(unwritten, WriteHullDrawing(s), HullDrawingName(s.DesignFileName));
+  return unwritten;
 }
 
 }  // namespace tarvel

@@ -35,7 +35,7 @@ std::string NormalDesignFileName(const std::string& text) {
   const std::string name = text.substr(nameStart);
   const size_t period = name.find('.');
   const std::string stem = period != std::string::npos ? name.substr(0, period) : firstCharacters(name, kNameLetters);
-  return folder + stem + ".tvl";
+  return folder + stem + kDesignFileSuffix;
 }
 
 void SetDesignNameText(SharedState& s, const std::string& text) {

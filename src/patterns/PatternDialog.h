@@ -14,6 +14,7 @@ namespace tarvel {
 // period, one without keeps its first 8 characters, and ".tvl" follows
 // ("boat.dat" gives "boat.tvl", "" gives ".tvl"). Applying it twice changes
 // nothing.
+inline constexpr const char* kDesignFileSuffix = ".tvl";
 std::string NormalDesignFileName(const std::string& text);
 
 // File-name box (Text1): the box shows the normal name, which becomes

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "development/Progress.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -17,8 +18,13 @@ struct PatternRunWindows {
   std::function<void()> RefreshFileList;
 };
 
-// The whole run, inside one event.
+// The whole run, inside one event. A file that cannot be written does not
+// stop it; when the run is over one message names the files it could not
+// write.
 void PatternRun(SharedState& s, const PatternRunWindows& windows);
+
+// That message: the first few names, and how many there were in all.
+std::string UnwrittenFilesMessage(const UnwrittenFiles& unwritten);
 
 // Step 3: fewer than three chine lines untick "Soles".
 void ApplySolesRule(SharedState& s);
@@ -30,18 +36,19 @@ void DeleteOldPatterns();
 
 // Steps 7 to 12: the bulkhead, frame, transom, stem and sheet patterns and
 // the three-view hull drawing.
-void WritePatternFiles(SharedState& s);
+UnwrittenFiles WritePatternFiles(SharedState& s);
 
 // Step 13: the panel development, the levelling, the hand-plotting table
 // and, by their boxes, the HPGL and DXF exports.
-void RunDevelopment(SharedState& s);
+UnwrittenFiles RunDevelopment(SharedState& s);
 
 // Steps 14 to 16: writes the design file and, once it is written in full,
 // copies it to "default.tvl" in the current directory unless it is that
 // file; panel 1 then reads "Working on..." with the name. A design that
 // cannot be written leaves "default.tvl" alone and says so in panel 1.
-// True when the design file was written.
-bool SaveDesign(SharedState& s);
+// Returns the design file when it was not written, or "default.tvl" when
+// the copy failed.
+UnwrittenFiles SaveDesign(SharedState& s);
 
 // True when both names lead to one existing file (symbolic links followed).
 bool SameFile(const std::string& a, const std::string& b);

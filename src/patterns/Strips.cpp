@@ -23,9 +23,13 @@ StripLine StripLinePoints(const SharedState& s, StripLineRef line) {
   return line.Mirrored ? MirrorLine(points) : points;
 }
 
-void WriteRunStrips(const SharedState& s) {
+UnwrittenFiles WriteRunStrips(const SharedState& s) {
+  UnwrittenFiles unwritten;
   for (const RunStrip& strip : RunStrips(s))
-    WriteStripFile(strip.FileName, StripLinePoints(s, strip.Lower), StripLinePoints(s, strip.Upper));
+    NoteWrite(unwritten,
+              WriteStripFile(strip.FileName, StripLinePoints(s, strip.Lower), StripLinePoints(s, strip.Upper)),
+              strip.FileName);
+  return unwritten;
 }
 
 }  // namespace tarvel

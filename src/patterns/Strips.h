@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "development/Progress.h"
 #include "development/StripFile.h"
 #include "model/SharedState.h"
 
@@ -33,7 +34,7 @@ std::vector<RunStrip> RunStrips(const SharedState& s);
 StripLine StripLinePoints(const SharedState& s, StripLineRef line);
 
 // Step 6 of the run: writes every strip of RunStrips in the current
-// directory; a strip that cannot be written is left out.
-void WriteRunStrips(const SharedState& s);
+// directory; a strip that cannot be written is left out and returned.
+UnwrittenFiles WriteRunStrips(const SharedState& s);
 
 }  // namespace tarvel

@@ -91,8 +91,8 @@ std::vector<std::string> SheetPatternLines(const SharedState& s) {
   return out;
 }
 
-bool WriteTransomPattern(const SharedState& s) { return WritePenPlotFile("transom.vq", TransomPatternLines(s)); }
-bool WriteStemPattern(const SharedState& s) { return WritePenPlotFile("stem.vq", StemPatternLines(s)); }
-bool WriteSheetPattern(const SharedState& s) { return WritePenPlotFile("4x8.vq", SheetPatternLines(s)); }
+bool WriteTransomPattern(const SharedState& s) { return WritePenPlotFile(kTransomPattern, TransomPatternLines(s)); }
+bool WriteStemPattern(const SharedState& s) { return WritePenPlotFile(kStemPattern, StemPatternLines(s)); }
+bool WriteSheetPattern(const SharedState& s) { return WritePenPlotFile(kSheetPattern, SheetPatternLines(s)); }
 
 }  // namespace tarvel

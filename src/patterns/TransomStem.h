@@ -38,6 +38,10 @@ std::vector<std::string> TransomPatternLines(const SharedState& s);
 std::vector<std::string> StemPatternLines(const SharedState& s);
 std::vector<std::string> SheetPatternLines(const SharedState& s);
 
+inline constexpr const char* kTransomPattern = "transom.vq";
+inline constexpr const char* kStemPattern = "stem.vq";
+inline constexpr const char* kSheetPattern = "4x8.vq";
+
 // Each writes its file in the current directory; false when not written.
 bool WriteTransomPattern(const SharedState& s);
 bool WriteStemPattern(const SharedState& s);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -32,10 +34,6 @@ namespace {
 void key(QWidget* w, int k, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
   QApplication::sendEvent(w, &press);
-}
-
-void type(QLineEdit* box, const std::string& text) {
-  for (char c : text) key(box, 0, QString(QChar(c)));
 }
 
 // Pastes a text over the box's whole text, as one edit.
@@ -140,12 +138,57 @@ TEST(Form3, NameBoxNormalisesAsTheUserTypes) {
   // Typed letter by letter, the insertion point stays before ".tvl"; the
   // name then holds a period all along, so the eight-letter cut does not
   // apply (it does to a name put in whole).
-  type(f.Text1, "dinghyskiffs");
+  QTest::keyClicks(f.Text1, "dinghyskiffs");
   EXPECT_EQ(f.Text1->text(), "dinghyskiffs.tvl");
   EXPECT_EQ(f.Text1->cursorPosition(), 12);
   pasteOver(f.Text1, "dinghyskiffs");
   EXPECT_EQ(f.Text1->text(), "dinghysk.tvl");
   EXPECT_EQ(s.DesignFileName, "dinghysk.tvl");
+}
+
+// Typed key by key over the whole name, the caret never enters ".tvl": a
+// typed period is the one character the rule drops, every other key lands
+// in the name. A pasted path keeps the period of its folder.
+TEST(Form3, NameBoxKeepsWhatIsTyped) {
+  struct Case {
+    const char* keys;
+    bool paste;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"my.boats/boat", false, "myboats/boat.tvl"}, Case{"boat.x", false, "boatx.tvl"},
+                        Case{"boat.x.y", false, "boatxy.tvl"}, Case{"my.boats/boat", true, "my.boats/boat.tvl"}}) {
+    SCOPED_TRACE(c.keys);
+    SharedState s;
+    Form3 f(s);
+    f.Form_Load();
+    f.show();
+    f.Text1->setFocus();
+    f.Text1->selectAll();
+    if (c.paste) {
+      QApplication::clipboard()->setText(c.keys);
+      QTest::keySequence(f.Text1, QKeySequence::Paste);
+    } else {
+      QTest::keyClicks(f.Text1, c.keys);
+    }
+    EXPECT_EQ(f.Text1->text().toStdString(), c.shown);
+    EXPECT_EQ(f.Text1->cursorPosition(), static_cast<int>(std::string(c.shown).size()) - 4);
+    EXPECT_EQ(s.DesignFileName, c.shown);
+  }
+}
+
+TEST(Form3, TypingBeforeTheNameKeepsTheCaretInPlace) {
+  SharedState s;
+  Form3 f(s);
+  f.Form_Load();
+  f.show();
+  f.Text1->setFocus();
+  f.Text1->setCursorPosition(0);
+  QTest::keyClicks(f.Text1, "new");
+  EXPECT_EQ(f.Text1->text(), "newdefault.tvl");
+  EXPECT_EQ(f.Text1->cursorPosition(), 3);
+  QTest::keyClick(f.Text1, Qt::Key_Period);  // dropped with all behind it
+  EXPECT_EQ(f.Text1->text(), "new.tvl");
+  EXPECT_EQ(f.Text1->cursorPosition(), 3);
 }
 
 TEST(Form3, FieldsWriteThroughToTheState) {

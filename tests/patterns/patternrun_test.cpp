@@ -212,7 +212,7 @@ TEST(PatternRun, TheDesignItselfIsNeverCopiedOntoItself) {
     SCOPED_TRACE(name);
     SharedState s;
     s.DesignFileName = std::string(name) == "ABSOLUTE" ? CurrentDirectory() + "/default.tvl" : name;
-    ASSERT_TRUE(SaveDesign(s));
+    ASSERT_TRUE(SaveDesign(s).empty());
     std::optional<std::string> written = ReadFileBytes("default.tvl");
     ASSERT_TRUE(written);
     // Written once, in full: the file is the design as the writer gives it.
@@ -249,6 +249,97 @@ TEST(PatternRun, ADesignThatCannotBeWrittenLeavesDefaultTvlAndSaysSo) {
   EXPECT_EQ(log.steps, (std::vector<std::string>{"refresh"}));
 }
 
+// The sample hull with its dialogs scripted, ready for a run.
+struct SampleRun {
+  SampleRun() {
+    s.RepaintMainWindow();
+    s.SetDialogs(dialogs);
+  }
+  std::vector<std::string> messages() const {
+    std::vector<std::string> texts;
+    for (const MessageRecord& m : dialogs->messages) texts.push_back(m.text);
+    return texts;
+  }
+  SharedState s;
+  std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+};
+
+TEST(PatternRun, ARunThatWritesEverythingShowsNoMessage) {
+  SampleRun run;
+  run.s.HPGL = 1;
+  run.s.DXF = 1;
+  run.s.Stem = 1;
+  run.s.FramePositions[0] = 30;
+  ASSERT_TRUE(QDir().mkdir("plots"));
+  run.s.ExportPath = "plots/";
+  RunLog log;
+  PatternRun(run.s, log.windows());
+  EXPECT_TRUE(run.messages().empty());
+  EXPECT_TRUE(FileExists("plots/frame1.dxf"));
+}
+
+// A name taken by a folder: that file alone is left out, the run goes on
+// to its end and then names it.
+TEST(PatternRun, AFileBlockedByAFolderIsNamedWhenTheRunEnds) {
+  struct Case {
+    const char* blocked;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"bhead2.vq", "This file of the pattern run could not be written:\nbhead2.vq"},
+      {"chine2.tri", "This file of the pattern run could not be written:\nchine2.tri"},
+      {"chine1.vq", "This file of the pattern run could not be written:\nchine1.vq"},
+      {"boat.DXF", "This file of the pattern run could not be written:\nboat.DXF"},
+      {"handplot.txt", "This file of the pattern run could not be written:\nhandplot.txt"},
+      {"default.tvl", "This file of the pattern run could not be written:\ndefault.tvl"},
+      // Without its scratch file the levelling can rewrite no panel.
+      {"temp", "These 3 files of the pattern run could not be written:\nchine1.vq\nchine2.vq\nchine3.vq"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    DeleteFile(c.blocked);  // as an earlier case's run wrote it
+    ASSERT_TRUE(QDir().mkdir(c.blocked));
+    SampleRun run;
+    SetDesignNameText(run.s, "boat");
+    RunLog log;
+    PatternRun(run.s, log.windows());
+    EXPECT_EQ(run.messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"hide", "unload nesting", "refresh"}));
+    EXPECT_EQ(run.s.Status().Text(1), "Working on...boat.tvl");
+    for (const char* written : {"bhead1.vq", "bhead3.vq", "chine3.tri", "boat.tvl", "4x8.vq"})
+      EXPECT_TRUE(FileExists(written)) << written;
+    ASSERT_TRUE(QDir().rmdir(c.blocked));
+  }
+}
+
+// An export folder that is a file: every export fails; the message lists
+// the first five and counts the rest.
+TEST(PatternRun, AnExportFolderThatIsAFileNamesTheFirstExportsAndCountsThem) {
+  SampleRun run;
+  run.s.HPGL = 1;
+  run.s.DXF = 1;
+  ASSERT_TRUE(WriteLines("plots", {"a file"}));
+  run.s.ExportPath = "plots/";
+  RunLog log;
+  PatternRun(run.s, log.windows());
+  // transom, three bulkheads, the sheet and three chine panels, twice.
+  EXPECT_EQ(run.messages(), std::vector<std::string>{"These 16 files of the pattern run could not be written:\n"
+                                                     "plots/transom.plt\nplots/bhead1.plt\nplots/bhead2.plt\n"
+                                                     "plots/bhead3.plt\nplots/4x8.plt\nand 11 more."});
+  EXPECT_TRUE(FileExists("handplot.txt"));
+  EXPECT_TRUE(FileExists("default.tvl"));
+}
+
+TEST(PatternRun, ADesignThatCannotBeWrittenIsNamedToo) {
+  SampleRun run;
+  run.s.Expansions = 0;
+  SetDesignNameText(run.s, "nofolder/boat");
+  RunLog log;
+  PatternRun(run.s, log.windows());
+  EXPECT_EQ(run.messages(),
+            std::vector<std::string>{"This file of the pattern run could not be written:\nnofolder/boat.tvl"});
+}
+
 TEST(PatternRun, AnOldDesignUnderTheNameIsNotCopiedWhenTheWriteFails) {
   // The design file's place is taken by a folder: nothing is written, and
   // "default.tvl" keeps the last saved design.
@@ -256,7 +347,7 @@ TEST(PatternRun, AnOldDesignUnderTheNameIsNotCopiedWhenTheWriteFails) {
   ASSERT_TRUE(QDir().mkdir("boat.tvl"));
   ASSERT_TRUE(WriteLines("default.tvl", {"kept"}));
   s.DesignFileName = "boat.tvl";
-  EXPECT_FALSE(SaveDesign(s));
+  EXPECT_EQ(SaveDesign(s), UnwrittenFiles{"boat.tvl"});
   EXPECT_EQ(ReadLines("default.tvl"), (std::vector<std::string>{"kept"}));
 }
 
@@ -268,7 +359,7 @@ TEST(PatternRun, ASavedDesignReadsBack) {
   s.Form4.Option1 = true;
   s.Form4.Option2 = false;
   SetDesignNameText(s, "dory");
-  ASSERT_TRUE(SaveDesign(s));
+  ASSERT_TRUE(SaveDesign(s).empty());
   SharedState t;
   t.DesignFileName = "default.tvl";
   ASSERT_TRUE(ReadDesignFile(t, DesignReadForm::StartUp));

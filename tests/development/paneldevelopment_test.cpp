@@ -4,8 +4,8 @@
 
 #include "development/PanelDevelopment.h"
 #include "development/StripFixture.h"
-#include "platform/DrawingArea.h"
 #include "platform/RecordingSurface.h"
+#include "platform/desktop/DrawingArea.h"
 
 namespace tarvel {
 namespace {

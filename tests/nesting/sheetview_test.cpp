@@ -6,10 +6,10 @@
 
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
-#include "platform/DrawingArea.h"
 #include "platform/Files.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
+#include "platform/desktop/DrawingArea.h"
 #include "support/TestPaths.h"
 
 namespace tarvel {

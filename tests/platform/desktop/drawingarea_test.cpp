@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/DrawingArea.h"
+#include "platform/desktop/DrawingArea.h"
 
 using namespace tarvel;
 

@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "platform/QtDialogs.h"
 #include "platform/Services.h"
-#include "platform/StatusBarWidget.h"
-#include "platform/Twips.h"
+#include "platform/desktop/QtDialogs.h"
+#include "platform/desktop/StatusBarWidget.h"
+#include "platform/desktop/Twips.h"
 
 using namespace tarvel;
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "mainwindow/PersonFigures.h"
 #include "platform/Files.h"
 #include "platform/RecordingSurface.h"
+#include "views/PersonFigures.h"
 
 using namespace tarvel;
 using namespace tarvel::fuzz;

@@ -8,7 +8,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form2.h"
 #include "model/SharedState.h"
-#include "platform/Screen.h"
+#include "platform/desktop/Screen.h"
 
 namespace tarvel {
 

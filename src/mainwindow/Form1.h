@@ -10,7 +10,7 @@
 
 #include "hydrostatics/HydroSurfaces.h"
 #include "model/SharedState.h"
-#include "platform/DrawingArea.h"
+#include "platform/desktop/DrawingArea.h"
 
 class QAction;
 class QComboBox;

@@ -1,7 +1,7 @@
 // Mouse editing of the main view, the offsets table and the VRML export.
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form5.h"
-#include "platform/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "views/Editing.h"
 #include "views/OffsetsGrid.h"
 #include "views/VrmlExport.h"

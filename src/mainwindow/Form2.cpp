@@ -22,7 +22,8 @@
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
 #include "platform/InputCodes.h"
-#include "platform/Twips.h"
+#include "platform/desktop/KeyPressReceiver.h"
+#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 

@@ -13,10 +13,10 @@
 #include "model/SharedState.h"
 #include "nesting/NestingData.h"
 #include "nesting/NestFile.h"
-#include "platform/DrawingArea.h"
 #include "platform/MouseEvent.h"
-#include "platform/PagePrinter.h"
-#include "platform/Programs.h"
+#include "platform/desktop/DrawingArea.h"
+#include "platform/desktop/PagePrinter.h"
+#include "platform/desktop/Programs.h"
 
 class QCheckBox;
 class QLabel;

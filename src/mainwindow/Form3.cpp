@@ -21,7 +21,8 @@
 #include "patterns/PatternRun.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
-#include "platform/Twips.h"
+#include "platform/desktop/KeyPressReceiver.h"
+#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 

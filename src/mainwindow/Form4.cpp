@@ -20,8 +20,8 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Screen.h"
+#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "mainwindow/FolderBrowser.h"
-#include "mainwindow/PersonFigures.h"
 #include "model/SharedState.h"
-#include "platform/DrawingArea.h"
+#include "platform/desktop/DrawingArea.h"
+#include "views/PersonFigures.h"
 
 class QButtonGroup;
 class QCheckBox;

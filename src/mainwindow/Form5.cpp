@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Screen.h"
+#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 

@@ -1,7 +1,5 @@
 #include "platform/InputCodes.h"
 
-#include <QWidget>
-
 namespace tarvel {
 
 int WindowsKeyCode(int qtKey) {
@@ -45,14 +43,6 @@ int ButtonMask(Qt::MouseButtons buttons) {
   if (buttons & Qt::RightButton) mask |= 2;
   if (buttons & Qt::MiddleButton) mask |= 4;
   return mask;
-}
-
-QWidget* KeyPressReceiver(const QWidget& window, QObject* watched) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (!w || w->window() != &window) return nullptr;
-  QWidget* focus = window.focusWidget();
-  if (focus && focus != w && w->isAncestorOf(focus)) return nullptr;
-  return w;
 }
 
 }  // namespace tarvel

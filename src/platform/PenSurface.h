@@ -5,8 +5,8 @@
 // area's edge, nothing drawn where a coordinate is not a finite number).
 // A surface derived from PenSurface only draws what it is handed, so the
 // painting surfaces and the recording one cannot disagree about these rules.
+#include <QList>
 #include <QPoint>
-#include <QPolygon>
 #include <QRect>
 
 #include <string>
@@ -32,7 +32,7 @@ struct DeviceShape {
   QPoint a, b;
   QRect rect;
   int radius = 0;
-  QPolygon points;
+  QList<QPoint> points;
   bool Drawn() const { return kind != Kind::None; }
 };
 

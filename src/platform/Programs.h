@@ -14,11 +14,6 @@ class ProgramStarter {
   virtual bool OpenDocument(const std::string& absolutePath) = 0;
 };
 
-class DesktopProgramStarter : public ProgramStarter {
- public:
-  bool OpenDocument(const std::string& absolutePath) override;
-};
-
 // Remembers what it was asked to open, for tests.
 class RecordingProgramStarter : public ProgramStarter {
  public:
@@ -28,8 +23,5 @@ class RecordingProgramStarter : public ProgramStarter {
   }
   std::vector<std::string> opened;
 };
-
-// The busy mouse pointer of the whole program, on or off.
-void SetBusyPointer(bool busy);
 
 }  // namespace tarvel

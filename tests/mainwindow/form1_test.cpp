@@ -21,12 +21,12 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form4.h"
-#include "mainwindow/Shell.h"
 #include "model/DesignFile.h"
 #include "model/Pitch.h"
+#include "model/Shell.h"
 #include "platform/Files.h"
-#include "platform/StatusBarWidget.h"
-#include "platform/Twips.h"
+#include "platform/desktop/StatusBarWidget.h"
+#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 namespace {

@@ -8,8 +8,8 @@
 #include "hydrostatics/CalcFixture.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1Fixture.h"
-#include "platform/StatusBarWidget.h"
-#include "platform/Twips.h"
+#include "platform/desktop/StatusBarWidget.h"
+#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/Files.h"
 #include "platform/PagePrinter.h"
 #include "platform/Programs.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Twips.h"
 #include "support/TestPaths.h"
 
 namespace tarvel {

@@ -25,7 +25,7 @@
 #include "mainwindow/Form2.h"
 #include "patterns/OptionsFile.h"
 #include "platform/Files.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Twips.h"
 #include "support/Repaints.h"
 
 namespace tarvel {

@@ -23,7 +23,7 @@
 #include "mainwindow/Application.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Twips.h"
 #include "support/Repaints.h"
 #include "support/TestPaths.h"
 
@@ -281,7 +281,7 @@ TEST(Form4, AnUnreadableRootLeavesTheListsAndSetsTheRootListBack) {
 }
 
 TEST(Form4, FigurePanelSelectsAndTheSpinnerRaisesTheHeight) {
-  ASSERT_TRUE(CopyFile(FixturePath("ten_figures.fig"), kFigureFileName));
+  ASSERT_TRUE(CopyFile(SourcePath("tests/views/fixtures/ten_figures.fig"), kFigureFileName));
   SharedState s;
   Form4 f(s);
   f.Form_Load();
@@ -337,7 +337,7 @@ TEST(Form4, AClickOnADesignFileLoadsIt) {
   QDir().mkdir("boats");
   ASSERT_TRUE(WriteDesignFile(source, "boats/dory.tvl"));
 
-  ASSERT_TRUE(CopyFile(FixturePath("ten_figures.fig"), kFigureFileName));
+  ASSERT_TRUE(CopyFile(SourcePath("tests/views/fixtures/ten_figures.fig"), kFigureFileName));
   SharedState s;
   s.Form4.Folder = QDir::current().absoluteFilePath("boats").toStdString();
   Form4 f(s);

@@ -8,7 +8,7 @@
 #include "development/StripFile.h"
 #include "mainwindow/Form1.h"
 #include "model/ChinePoints.h"
-#include "platform/StatusBarWidget.h"
+#include "platform/desktop/StatusBarWidget.h"
 
 namespace tarvel {
 namespace {

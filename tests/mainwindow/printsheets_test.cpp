@@ -23,6 +23,7 @@
 #include "patterns/PatternRun.h"
 #include "platform/PagePrinter.h"
 #include "platform/RecordingSurface.h"
+#include "platform/desktop/PagePrinter.h"
 
 namespace tarvel {
 namespace {

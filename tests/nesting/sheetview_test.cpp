@@ -6,7 +6,6 @@
 
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
-#include "platform/DrawingArea.h"
 #include "platform/Files.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
@@ -295,28 +294,6 @@ TEST(SheetViewTest, AResizeMovesTheControlsWithTheBottomAndTheRightArrowWithTheR
   LayOutNestingWindow(c, 14000, 1800);
   EXPECT_EQ(c.ViewHeight, after[0].height);
   EXPECT_EQ(NestingControlPlaces(c)[1].top, after[1].top - 8200);
-}
-
-TEST(SheetViewTest, PixelsOfARealView) {
-  Fixture f;
-  f.d.PartPlaced[4] = 1;  // chine1, 140 x 17.5, centre (70, 8.75)
-  f.d.SelectedPart = 4;
-  f.c.Check2 = 0;
-  f.c.Command7 = kFalseView;
-  f.c.ViewWidth = 9480;
-  DrawingArea area;
-  area.resize(632, 371);
-  RefreshSheetView(area, f.d, f.c);
-  const QImage& image = area.Image();
-  const UserScale& s = area.Scale();
-  auto pixel = [&](double x, double y) {
-    return image.pixelColor(static_cast<int>(std::lround(s.ToDeviceX(x))),
-                            static_cast<int>(std::lround(s.ToDeviceY(y))));
-  };
-  EXPECT_EQ(pixel(70, 8.75), QColor(0, 255, 0));           // the selection mark
-  EXPECT_EQ(pixel(0, 4), QColor(0, 0, 0));                 // the panel's end
-  EXPECT_EQ(pixel(96, 48), QColor(192, 192, 192));         // a sheet corner
-  EXPECT_EQ(pixel(200, 30), QColor(255, 255, 255));        // empty sheet
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The folders of src/ are layers: a file may include its own folder and the
-// folders below it, never one above it nor a sibling subsystem. The model
-// and the views compute and draw without a window, so nothing they include
-// may pull in a widget header.
+// folders below it, never one above it nor a sibling subsystem. Only the
+// windows may show or paint: nothing outside the desktop library, the
+// windows and the program may pull in a widget, GUI or print header, and
+// only the windows and the program may include the desktop library.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,11 +25,12 @@ namespace {
 
 // The layer of each folder; folders of one layer may not include each other.
 const std::map<std::string, int> kLayers = {
-    {"platform", 0}, {"model", 1},        {"views", 2},   {"development", 3},
-    {"patterns", 4}, {"hydrostatics", 4}, {"nesting", 4}, {"mainwindow", 5},
-    {"app", 6},
+    {"platform", 0},     {"platform/desktop", 1}, {"model", 2},   {"views", 3},
+    {"development", 4},  {"patterns", 5},         {"hydrostatics", 5},
+    {"nesting", 5},      {"mainwindow", 6},       {"app", 7},
 };
-const std::set<std::string> kWindowFree = {"model", "views"};
+const std::string kDesktop = "platform/desktop";
+const std::set<std::string> kDesktopUsers = {kDesktop, "mainwindow", "app"};
 
 struct Include {
   std::string name;
@@ -39,7 +41,7 @@ struct Include {
 // A source file by its path under src/ ("views/Editing.h") and its includes.
 using SourceTree = std::map<std::string, std::vector<Include>>;
 
-std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 std::vector<Include> includesOf(const QString& text) {
   static const QRegularExpression re(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
@@ -66,29 +68,36 @@ SourceTree readTree(const std::string& root) {
   return tree;
 }
 
-bool isQtWidgetsHeader(const std::string& name) {
-  if (name.rfind("QtWidgets/", 0) == 0 || name == "QtWidgets") return true;
-  static const QString dir = QLibraryInfo::path(QLibraryInfo::HeadersPath) + "/QtWidgets/";
-  return QFileInfo::exists(dir + QString::fromStdString(name));
+// What a Qt header that needs a window system is ("widget", "GUI", "print"),
+// or empty for one of QtCore.
+std::string windowSystemHeader(const std::string& name) {
+  static const std::vector<std::pair<QString, std::string>> modules = {
+      {"QtWidgets", "widget"}, {"QtGui", "GUI"}, {"QtPrintSupport", "print"}};
+  const QString header = QString::fromStdString(name);
+  for (const auto& [module, kind] : modules) {
+    if (header == module || header.startsWith(module + "/")) return kind;
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::HeadersPath) + "/" + module + "/" + header)) return kind;
+  }
+  return {};
 }
 
 // Every breach of the rules, one text each.
 std::vector<std::string> breaches(const SourceTree& tree) {
   std::vector<std::string> out;
-  std::map<std::string, bool> widgetMemo;
-  // Whether a project header pulls in a widget header, directly or through
-  // the project headers it includes; the chain is returned in `via`.
-  std::function<bool(const std::string&, std::string&, std::set<std::string>&)> pullsWidgets =
-      [&](const std::string& header, std::string& via, std::set<std::string>& seen) {
+  // Whether a project header pulls in a window-system header, directly or
+  // through the project headers it includes; the chain is returned in `via`
+  // and the kind of header in `kind`.
+  std::function<bool(const std::string&, std::string&, std::string&, std::set<std::string>&)> pullsWindow =
+      [&](const std::string& header, std::string& via, std::string& kind, std::set<std::string>& seen) {
         if (!seen.insert(header).second) return false;
         const auto found = tree.find(header);
         if (found == tree.end()) return false;
         for (const Include& inc : found->second) {
-          if (!inc.quoted && isQtWidgetsHeader(inc.name)) {
+          if (!inc.quoted && !(kind = windowSystemHeader(inc.name)).empty()) {
             via = header + " -> <" + inc.name + ">";
             return true;
           }
-          if (inc.quoted && pullsWidgets(inc.name, via, seen)) {
+          if (inc.quoted && pullsWindow(inc.name, via, kind, seen)) {
             via = header + " -> " + via;
             return true;
           }
@@ -102,6 +111,7 @@ std::vector<std::string> breaches(const SourceTree& tree) {
       out.push_back(path + ": folder '" + folder + "' has no layer");
       continue;
     }
+    const bool mayUseWindows = kDesktopUsers.count(folder) > 0;
     for (const Include& inc : includes) {
       const std::string where = path + ":" + std::to_string(inc.line) + ": ";
       if (inc.quoted && inc.name.find('/') != std::string::npos) {
@@ -109,12 +119,16 @@ std::vector<std::string> breaches(const SourceTree& tree) {
         const auto other = kLayers.find(target);
         if (other != kLayers.end() && target != folder && other->second >= layer->second)
           out.push_back(where + "includes \"" + inc.name + "\" of a layer not below " + folder);
+        else if (target == kDesktop && !mayUseWindows)
+          out.push_back(where + "includes \"" + inc.name + "\" of the desktop library");
       }
-      if (!kWindowFree.count(folder)) continue;
-      std::string via;
+      if (mayUseWindows) continue;
+      std::string via, kind;
       std::set<std::string> seen;
-      if (!inc.quoted && isQtWidgetsHeader(inc.name)) out.push_back(where + "includes the widget header <" + inc.name + ">");
-      else if (inc.quoted && pullsWidgets(inc.name, via, seen)) out.push_back(where + "pulls in a widget header: " + via);
+      if (!inc.quoted && !(kind = windowSystemHeader(inc.name)).empty())
+        out.push_back(where + "includes the " + kind + " header <" + inc.name + ">");
+      else if (inc.quoted && pullsWindow(inc.name, via, kind, seen))
+        out.push_back(where + "pulls in a " + kind + " header: " + via);
     }
   }
   return out;
@@ -122,22 +136,31 @@ std::vector<std::string> breaches(const SourceTree& tree) {
 
 TEST(Layering, FindsEachKindOfBreach) {
   const SourceTree tree = {
-      {"platform/Area.h", {{"QWidget", false, 3}}},
-      {"platform/Scale.h", {{"cmath", false, 1}}},
+      {"platform/Scale.h", {{"cmath", false, 1}, {"QRect", false, 2}}},
+      {"platform/Cursor.cpp", {{"QCursor", false, 3}}},
+      {"platform/desktop/Area.h", {{"QWidget", false, 3}, {"platform/Scale.h", true, 4}}},
+      {"platform/desktop/Hull.cpp", {{"model/Hull.h", true, 1}}},
       {"model/Hull.h", {{"platform/Scale.h", true, 2}}},
       {"model/Bad.cpp", {{"model/Hull.h", true, 1}, {"views/View.h", true, 4}}},
-      {"views/View.h", {{"platform/Area.h", true, 5}, {"model/Hull.h", true, 6}}},
+      {"views/View.h", {{"platform/desktop/Area.h", true, 5}, {"model/Hull.h", true, 6}}},
+      {"development/Sheet.cpp", {{"QPrinter", false, 7}, {"QtGui/QImage", false, 8}}},
       {"patterns/Run.cpp", {{"development/Strip.h", true, 1}, {"nesting/Sheet.h", true, 2}}},
       {"mainwindow/Form1.cpp", {{"QMainWindow", false, 1}, {"views/View.h", true, 2}}},
+      {"mainwindow/Form2.cpp", {{"platform/desktop/Area.h", true, 1}}},
       {"tools/x.cpp", {}},
   };
   const std::vector<std::string> found = breaches(tree);
   const std::vector<std::string> expected = {
+      "development/Sheet.cpp:7: includes the print header <QPrinter>",
+      "development/Sheet.cpp:8: includes the GUI header <QtGui/QImage>",
       "model/Bad.cpp:4: includes \"views/View.h\" of a layer not below model",
-      "model/Bad.cpp:4: pulls in a widget header: views/View.h -> platform/Area.h -> <QWidget>",
+      "model/Bad.cpp:4: pulls in a widget header: views/View.h -> platform/desktop/Area.h -> <QWidget>",
       "patterns/Run.cpp:2: includes \"nesting/Sheet.h\" of a layer not below patterns",
+      "platform/Cursor.cpp:3: includes the GUI header <QCursor>",
+      "platform/desktop/Hull.cpp:1: includes \"model/Hull.h\" of a layer not below platform/desktop",
       "tools/x.cpp: folder 'tools' has no layer",
-      "views/View.h:5: pulls in a widget header: platform/Area.h -> <QWidget>",
+      "views/View.h:5: includes \"platform/desktop/Area.h\" of the desktop library",
+      "views/View.h:5: pulls in a widget header: platform/desktop/Area.h -> <QWidget>",
   };
   EXPECT_EQ(found, expected);
 }
@@ -146,6 +169,7 @@ TEST(Layering, TheSourceTreeKeepsItsLayers) {
   const SourceTree tree = readTree(SourcePath("src"));
   ASSERT_GT(tree.size(), 20u);
   ASSERT_TRUE(tree.count("views/Editing.h"));
+  ASSERT_TRUE(tree.count("platform/desktop/DrawingArea.h"));
   for (const std::string& breach : breaches(tree)) ADD_FAILURE() << breach;
 }
 

@@ -1,8 +1,16 @@
-// Test entry point: a headless QApplication, and every test in a fresh
-// temporary directory, since the program reads and writes in the current one.
+// Test entry point: every test in a fresh temporary directory, since the
+// program reads and writes in the current one. Built twice: with a headless
+// QApplication for the tests of widgets, and with a QCoreApplication (no
+// window system) for everything else.
 #include <gtest/gtest.h>
 
+#ifdef TARVEL_WIDGET_TESTS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -31,8 +39,10 @@ class TempDirPerTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef TARVEL_WIDGET_TESTS
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
+#endif
+  TestApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new TempDirPerTest);
   return RUN_ALL_TESTS();

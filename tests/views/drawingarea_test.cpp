@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "ViewFixture.h"
-#include "platform/DrawingArea.h"
+#include "platform/desktop/DrawingArea.h"
 #include "views/Editing.h"
 #include "views/MainView.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/PersonFigures.h"
+#include "views/PersonFigures.h"
 
 #include <algorithm>
 

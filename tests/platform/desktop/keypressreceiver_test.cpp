@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "platform/InputCodes.h"
+#include "platform/desktop/KeyPressReceiver.h"
 
 using namespace tarvel;
 

@@ -1,4 +1,4 @@
-#include "mainwindow/Shell.h"
+#include "model/Shell.h"
 
 #include "model/DesignFile.h"
 #include "model/Pitch.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawingArea.h"
-#include "platform/PaintSurface.h"
 #include "platform/RecordingSurface.h"
+#include "platform/desktop/DrawingArea.h"
+#include "platform/desktop/PaintSurface.h"
 
 namespace tarvel {
 namespace {
@@ -74,7 +75,7 @@ Ink inkOf(const RecordingSurface& s) {
         x1 = d.a.x() - d.radius, x2 = d.a.x() + d.radius, y1 = d.a.y() - d.radius, y2 = d.a.y() + d.radius;
         break;
       case DeviceShape::Kind::Polyline: {
-        const QRect r = d.points.boundingRect();
+        const QRect r = QPolygon(d.points).boundingRect();
         x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
         break;
       }

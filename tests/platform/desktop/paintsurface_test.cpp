@@ -7,8 +7,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-#include "platform/DrawingArea.h"
-#include "platform/PaintSurface.h"
+#include "platform/desktop/DrawingArea.h"
+#include "platform/desktop/PaintSurface.h"
 
 namespace tarvel {
 namespace {

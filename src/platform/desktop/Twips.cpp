@@ -1,10 +1,10 @@
-#include "platform/Twips.h"
+#include "platform/desktop/Twips.h"
 
 #include <QScreen>
 
 #include <cmath>
 
-#include "platform/Screen.h"
+#include "platform/desktop/Screen.h"
 
 namespace tarvel {
 

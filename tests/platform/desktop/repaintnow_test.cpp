@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QObject>
 
-#include "platform/DrawingArea.h"
-#include "platform/StatusBarWidget.h"
+#include "platform/desktop/DrawingArea.h"
+#include "platform/desktop/StatusBarWidget.h"
 
 namespace tarvel {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "mainwindow/Rescale.h"
 #include "model/ChinePoints.h"
+#include "model/Rescale.h"
 #include "model/SharedState.h"
 #include "platform/NumberText.h"
 

@@ -9,9 +9,9 @@
 
 #include <QDir>
 
-#include "mainwindow/Shell.h"
 #include "model/ChinePoints.h"
 #include "model/Pitch.h"
+#include "model/Shell.h"
 #include "platform/Files.h"
 #include "platform/NumberText.h"
 

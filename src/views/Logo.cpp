@@ -1,4 +1,4 @@
-#include "mainwindow/Logo.h"
+#include "views/Logo.h"
 
 namespace tarvel {
 

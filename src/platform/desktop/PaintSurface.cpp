@@ -1,9 +1,10 @@
-#include "platform/PaintSurface.h"
+#include "platform/desktop/PaintSurface.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPolygon>
 
 namespace tarvel {
 
@@ -116,7 +117,7 @@ void PaintSurface::Draw(const Primitive& p) {
       break;
     case DeviceShape::Kind::Polyline:
       useLinePen(p.colour, p.width);
-      painter_.drawPolyline(d.points);
+      painter_.drawPolyline(QPolygon(d.points));
       break;
     case DeviceShape::Kind::Text: {
       useLinePen(p.colour, p.width);

@@ -13,7 +13,7 @@
 
 #include "platform/DrawingSurface.h"
 #include "platform/MouseEvent.h"
-#include "platform/PaintSurface.h"
+#include "platform/desktop/PaintSurface.h"
 
 namespace tarvel {
 

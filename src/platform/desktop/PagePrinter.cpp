@@ -1,16 +1,15 @@
-#include "platform/PagePrinter.h"
+#include "platform/desktop/PagePrinter.h"
 
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/PaintSurface.h"
+#include "platform/desktop/PaintSurface.h"
 
 namespace tarvel {
 
 namespace {
 constexpr double kTwipsPerPoint = 20;
-constexpr double kRecordedDotsPerTwip = 600.0 / 1440.0;
 }  // namespace
 
 QtPagePrinter::QtPagePrinter(std::string printerName) : name_(std::move(printerName)) {}
@@ -68,29 +67,6 @@ void QtPagePrinter::EndDoc() {
     ++jobs_;
   }
   printer_.reset();
-}
-
-RecordingPagePrinter::RecordingPagePrinter(double widthTwips, double heightTwips, bool isAvailable)
-    : width(widthTwips), height(heightTwips), available(isAvailable) {}
-
-DrawingSurface& RecordingPagePrinter::Page() {
-  if (!open) {
-    open = std::make_unique<RecordingSurface>(static_cast<int>(width * kRecordedDotsPerTwip),
-                                              static_cast<int>(height * kRecordedDotsPerTwip));
-  }
-  return *open;
-}
-
-void RecordingPagePrinter::SetFont(double points, bool isBold) {
-  Page();
-  openFontPoints = points;
-  openBold = isBold;
-}
-
-void RecordingPagePrinter::EndDoc() {
-  if (!open) return;
-  jobs.push_back(Job{open->ops, openFontPoints, openBold, open->DrawWidth()});
-  open.reset();
 }
 
 }  // namespace tarvel

@@ -1,4 +1,4 @@
-#include "platform/DrawingArea.h"
+#include "platform/desktop/DrawingArea.h"
 
 #include <QEvent>
 #include <QMouseEvent>

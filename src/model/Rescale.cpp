@@ -1,4 +1,4 @@
-#include "mainwindow/Rescale.h"
+#include "model/Rescale.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/StatusBarWidget.h"
+#include "platform/desktop/StatusBarWidget.h"
 
 #include <QResizeEvent>
 

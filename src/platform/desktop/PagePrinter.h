@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/PagePrinter.h"
+
+class QPrinter;
+
+namespace tarvel {
+
+class PaintSurface;
+
+// The desktop's default printer, or the named one, through Qt's printer
+// support. Each document is a new QPrinter, so that each page is a job of
+// its own.
+class QtPagePrinter : public PagePrinter {
+ public:
+  explicit QtPagePrinter(std::string printerName = {});
+  ~QtPagePrinter() override;
+  bool Available() override;
+  double PageWidth() override;
+  double PageHeight() override;
+  DrawingSurface& Page() override;
+  void SetFont(double points, bool bold) override;
+  void EndDoc() override;
+  int JobsSent() const { return jobs_; }
+  // Writes each document as a PDF file instead, named the given stem, a
+  // hyphen, the document's number from 1 and ".pdf".
+  void PrintToPdfFiles(std::string stem) { pdfStem_ = std::move(stem); }
+  // The jobs' title in the printer's queue.
+  void SetDocumentName(std::string name) { docName_ = std::move(name); }
+
+ private:
+  QPrinter& printer();
+  std::string name_;
+  std::string pdfStem_;
+  std::string docName_ = "Tarvel";
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PaintSurface> page_;
+  int jobs_ = 0;
+};
+
+}  // namespace tarvel

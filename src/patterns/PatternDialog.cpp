@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/Controls.h"
+#include "patterns/Frames.h"
 #include "platform/Files.h"
 #include "platform/NumberText.h"
 
@@ -14,7 +15,6 @@ namespace tarvel {
 namespace {
 
 constexpr int kNameLetters = 8;
-constexpr int kFrameBoxes = 8;
 
 // The first n characters of a UTF-8 text, never cutting one in two.
 std::string firstCharacters(const std::string& text, int n) {

@@ -1,6 +1,5 @@
 #include "patterns/PatternRun.h"
 
-#include <QFileInfo>
 
 #include "development/DxfExport.h"
 #include "development/HandPlotTable.h"
@@ -47,11 +46,6 @@ UnwrittenFiles RunDevelopment(SharedState& s) {
   if (s.HPGL == 1) Append(unwritten, ExportHpgl(s));
   if (s.DXF == 1) Append(unwritten, ExportDxf(s));
   return unwritten;
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  const QString ca = QFileInfo(QString::fromStdString(a)).canonicalFilePath();
-  return !ca.isEmpty() && ca == QFileInfo(QString::fromStdString(b)).canonicalFilePath();
 }
 
 UnwrittenFiles SaveDesign(SharedState& s) {

@@ -50,7 +50,4 @@ UnwrittenFiles RunDevelopment(SharedState& s);
 // the copy failed.
 UnwrittenFiles SaveDesign(SharedState& s);
 
-// True when both names lead to one existing file (symbolic links followed).
-bool SameFile(const std::string& a, const std::string& b);
-
 }  // namespace tarvel

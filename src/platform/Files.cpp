@@ -16,6 +16,11 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
+bool SameFile(const std::string& a, const std::string& b) {
+  const QString ca = QFileInfo(q(a)).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(q(b)).canonicalFilePath();
+}
+
 bool FileExists(const std::string& path) {
   QFileInfo info(q(path));
   return info.exists() && info.isFile();

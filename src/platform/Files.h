@@ -11,6 +11,8 @@ namespace tarvel {
 bool FileExists(const std::string& path);
 bool CopyFile(const std::string& from, const std::string& to);  // replaces `to`
 bool DeleteFile(const std::string& path);
+// True when both names lead to one existing file (symbolic links followed).
+bool SameFile(const std::string& a, const std::string& b);
 // Deletes every file in the current directory whose name matches a wildcard
 // pattern ("*.vq", "chine*.tri"); returns how many were deleted.
 int DeleteMatching(const std::string& pattern);

@@ -223,17 +223,6 @@ TEST(PatternRun, TheDesignItselfIsNeverCopiedOntoItself) {
   }
 }
 
-TEST(PatternRun, ALinkToDefaultTvlIsTheSameFile) {
-  SharedState s;
-  ASSERT_TRUE(WriteLines("default.tvl", {"old"}));
-  ASSERT_TRUE(QFile::link("default.tvl", "link.tvl"));
-  EXPECT_TRUE(SameFile("link.tvl", "default.tvl"));
-  EXPECT_TRUE(SameFile(CurrentDirectory() + "/./default.tvl", "default.tvl"));
-  EXPECT_FALSE(SameFile("missing.tvl", "missing.tvl"));
-  ASSERT_TRUE(WriteLines("other.tvl", {"x"}));
-  EXPECT_FALSE(SameFile("other.tvl", "default.tvl"));
-}
-
 TEST(PatternRun, ADesignThatCannotBeWrittenLeavesDefaultTvlAndSaysSo) {
   SharedState s;
   Repaints repaints(s);

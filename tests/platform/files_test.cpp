@@ -184,3 +184,13 @@ TEST(Files, PathsDatesAndFolders) {
   EXPECT_FALSE(ProgramDirectory().empty());
   EXPECT_EQ(SystemRoot(), "/");
 }
+
+TEST(Files, SameFileFollowsLinksAndNeedsAnExistingFile) {
+  ASSERT_TRUE(WriteLines("default.tvl", {"old"}));
+  ASSERT_TRUE(QFile::link("default.tvl", "link.tvl"));
+  EXPECT_TRUE(SameFile("link.tvl", "default.tvl"));
+  EXPECT_TRUE(SameFile(CurrentDirectory() + "/./default.tvl", "default.tvl"));
+  EXPECT_FALSE(SameFile("missing.tvl", "missing.tvl"));
+  ASSERT_TRUE(WriteLines("other.tvl", {"x"}));
+  EXPECT_FALSE(SameFile("other.tvl", "default.tvl"));
+}

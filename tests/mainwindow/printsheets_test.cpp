@@ -68,6 +68,18 @@ void nestTheSampleHull(NestingData& d, NestingControls& c) {
   RefreshSheetView(view, d, c);
 }
 
+// Prints the sample hull's nest on the default printer's page setup into
+// PDF files named `stem`-1.pdf and on; gives the number of pages sent.
+int printSampleToPdf(const std::string& stem, ScriptedDialogs& dialogs) {
+  NestingData d;
+  NestingControls c;
+  nestTheSampleHull(d, c);
+  QtPagePrinter printer;
+  printer.PrintToPdfFiles(stem);
+  PrintSheets(d, c, printer, dialogs);
+  return printer.JobsSent();
+}
+
 // The default printer path: a CUPS queue that turns each job into a PDF file.
 TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   const char* queue = std::getenv("TARVEL_PRINT_QUEUE");
@@ -144,14 +156,8 @@ std::optional<QRectF> greenBox(const QString& pdf, int dpi) {
 // default printer gets, margins included: read back as text and as an image.
 TEST(PrintSheetsTest, ThePagesAreToScaleAndCarryTheHeaderAndTheNames) {
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) not installed";
-  NestingData d;
-  NestingControls c;
-  nestTheSampleHull(d, c);
-  QtPagePrinter printer;
-  printer.PrintToPdfFiles("sheet");
   ScriptedDialogs dialogs;
-  PrintSheets(d, c, printer, dialogs);
-  ASSERT_EQ(printer.JobsSent(), 3);
+  ASSERT_EQ(printSampleToPdf("sheet", dialogs), 3);
 
   // Where the box must stand: the sheet's length and 5 % of it either side
   // across the printable area, the sheet's width centred on its height with
@@ -193,14 +199,8 @@ TEST(PrintSheetsTest, ThePagesAreToScaleAndCarryTheHeaderAndTheNames) {
 // A page the printer cannot start (here: a PDF file that cannot be made)
 // ends the run with one message, and nothing counts as sent.
 TEST(PrintSheetsTest, APrinterThatRefusesThePageEndsTheRun) {
-  NestingData d;
-  NestingControls c;
-  nestTheSampleHull(d, c);
-  QtPagePrinter printer;
-  printer.PrintToPdfFiles("no-such-folder/sheet");
   ScriptedDialogs dialogs;
-  PrintSheets(d, c, printer, dialogs);
-  EXPECT_EQ(printer.JobsSent(), 0);
+  EXPECT_EQ(printSampleToPdf("no-such-folder/sheet", dialogs), 0);
   EXPECT_EQ(dialogs.beeps, 0);
   ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
   EXPECT_EQ(dialogs.messages[1].buttons, MsgButtons::Ok);

@@ -52,8 +52,8 @@ struct NestSaveServices {
 // it and then opens it, by its absolute path, in the desktop's application
 // for it. A cancelled or empty answer does nothing; a file that cannot be
 // written gives a message and opens nothing; a written file that nothing
-// could open gives a message that names where it was written. The pointer is busy from
-// before the prompt until the file is written.
+// could open gives a message that names where it was written. The pointer
+// is busy from before the prompt until the file is written.
 void SaveNestFile(NestingData& d, const NestingControls& c, const std::string& designFileName, Dialogs& dialogs,
                   const NestSaveServices& services);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz/ and runs each one on a
-# copy of its seed corpus (the repository stays as it is), all in parallel.
+# Builds the fuzz targets with clang in build-fuzz/ (TARVEL_FUZZ on there
+# only) and runs each one on a copy of its seed corpus (the repository stays
+# as it is), all in parallel.
 # Fails when any target reports a crash, a sanitizer error, a leak or a hang.
 #   tools/fuzz.sh [seconds per target, default 20] [target name ...]
 set -euo pipefail
@@ -9,9 +10,23 @@ seconds="${1:-20}"
 shift || true
 
 build="$here/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARVEL_TESTS=OFF -DTARVEL_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)"
+mkdir -p "$build"
+# A build folder first configured with another compiler keeps it; start that
+# one afresh with clang.
+fresh=()
+if [ -f "$build/CMakeCache.txt" ] &&
+   ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+  fresh=(--fresh)
+fi
+# The build's output goes to a log; only a failure shows its end.
+log="$build/build.log"
+if ! { CC=clang CXX=clang++ cmake "${fresh[@]}" -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DTARVEL_FUZZ=ON -DTARVEL_TESTS=OFF -DTARVEL_BENCHMARKS=OFF &&
+       cmake --build "$build" -j"$(nproc)"; } >"$log" 2>&1; then
+  echo "fuzz: the clang build failed; the end of $log:" >&2
+  tail -n 40 "$log" >&2
+  exit 1
+fi
 
 if [ $# -gt 0 ]; then
   targets=("$@")

@@ -10,7 +10,7 @@ packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-
 # The printing test: a CUPS queue that writes PDF files, and poppler to read them.
 [ "$mode" = test ] && packages+=(cups printer-driver-cups-pdf poppler-utils)
 # The fuzz targets: clang with libFuzzer and the sanitizers.
-[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev)
+[ "$mode" = test ] && packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -28,11 +28,20 @@ cmake --build "$build" -j"$(nproc)"
 case "$mode" in
   test)
     # A PDF print queue for the printing test; without one that test skips.
+    # What the queue script made for this run is taken away again, however
+    # the tests end.
     while IFS= read -r setting; do
       export "${setting?}"
-    done < <(bash "$here/tools/print-queue.sh")
-    cd "$build"
-    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ctest --output-on-failure -j"$(nproc)"
+    done < <(bash "$here/tools/print-queue.sh" start)
+    trap 'bash "$here/tools/print-queue.sh" stop' EXIT
+    # The queue is the default printer of the tests alone: CUPS takes it
+    # from PRINTER or LPDEST, and Qt asks CUPS.
+    printer=()
+    [ -n "${TARVEL_PRINT_QUEUE:-}" ] && printer=(PRINTER="$TARVEL_PRINT_QUEUE" LPDEST="$TARVEL_PRINT_QUEUE")
+    (cd "$build" && env "${printer[@]}" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
+       ctest --output-on-failure -j"$(nproc)")
+    bash "$here/tools/print-queue.sh" stop
+    trap - EXIT
     bash "$here/tools/fuzz.sh" 20
     ;;
   run)

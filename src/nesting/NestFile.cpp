@@ -119,7 +119,10 @@ void SaveNestFile(NestingData& d, const NestingControls& c, const std::string& d
   }
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(name, error);
-  if (services.starter && !error) services.starter->OpenDocument(path.string());
+  if (!services.starter || error) return;
+  if (!services.starter->OpenDocument(path.string()))
+    dialogs.Message("The file was written as " + path.string() + ", but no program could be started to open it.",
+                    kTitle, MsgButtons::Ok, MsgIcon::Information);
 }
 
 }  // namespace tarvel

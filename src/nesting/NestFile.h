@@ -51,8 +51,9 @@ struct NestSaveServices {
 // The "Save" button: asks for the name, asks before replacing a file, writes
 // it and then opens it, by its absolute path, in the desktop's application
 // for it. A cancelled or empty answer does nothing; a file that cannot be
-// written gives a message and opens nothing. The pointer is busy from
-// before the prompt until the file is written.
+// written gives a message and opens nothing; a written file that nothing
+// could open gives a message that names where it was written. The pointer
+// is busy from before the prompt until the file is written.
 void SaveNestFile(NestingData& d, const NestingControls& c, const std::string& designFileName, Dialogs& dialogs,
                   const NestSaveServices& services);
 

@@ -95,18 +95,29 @@ void DrawPrintedSheet(DrawingSurface& page, NestingData& d, const NestingControl
 
 void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer, Dialogs& dialogs) {
   if (dialogs.Message(kWarning, kWarningTitle, MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgAnswer::Ok) return;
+  auto tell = [&](const std::string& text) {
+    dialogs.Message(text, kWarningTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+  };
   const int sheets = PrintedSheetCount(d);
-  if (sheets == 0) return;
+  if (sheets == 0) {
+    tell(d.SheetLength > 0 && std::isfinite(d.SheetLength)
+             ? "The sheet length is too large for one whole sheet: nothing was printed."
+             : "The sheet length is not a number greater than 0: nothing was printed.");
+    return;
+  }
   const double aspect = printer.Available() ? PageAspect(printer.PageWidth(), printer.PageHeight()) : 0;
   if (aspect <= 0) {
-    dialogs.Message("No printer is available: nothing was printed.", kWarningTitle, MsgButtons::Ok,
-                    MsgIcon::Exclamation);
+    tell("No printer is available: nothing was printed.");
     return;
   }
   for (int n = 1; n <= sheets; ++n) {
     printer.SetFont(kTypePoints, false);
     DrawPrintedSheet(printer.Page(), d, c, aspect, n);
-    printer.EndDoc();
+    if (!printer.EndDoc()) {
+      tell("The printer could not start the page of sheet " + std::to_string(n) +
+           (n == 1 ? ": nothing was printed." : ": it and the sheets after it were not printed."));
+      return;
+    }
     dialogs.Beep();
   }
 }

@@ -29,7 +29,9 @@ int PrintedSheetCount(const NestingData& d);
 void DrawPrintedSheet(DrawingSurface& page, NestingData& d, const NestingControls& c, double aspect, int sheet);
 
 // The whole command: the warning (Cancel prints nothing), then a page and a
-// beep for every sheet. Without a printer it says so once and prints nothing.
+// beep for every sheet. When nothing can be printed (no sheet length, no
+// whole sheet, no printer) it says why once and prints nothing; a page the
+// printer refuses to start ends the run with one message.
 void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer, Dialogs& dialogs);
 
 }  // namespace tarvel

@@ -15,14 +15,16 @@ class PagePrinter {
   virtual ~PagePrinter() = default;
   // Whether there is a printer to print on.
   virtual bool Available() = 0;
-  // The paper's width and height in twips, as the printer reports them.
+  // The width and height in twips of the page's printable area, which the
+  // user scale spans: the paper less the printer's margins.
   virtual double PageWidth() = 0;
   virtual double PageHeight() = 0;
   // The page of the document being drawn; the first use starts a document.
   virtual DrawingSurface& Page() = 0;
   virtual void SetFont(double points, bool bold) = 0;
-  // Ends the document: the page goes to the printer as one job.
-  virtual void EndDoc() = 0;
+  // Ends the document: the page goes to the printer as one job. False when
+  // no page was open or the printer refused to start it: nothing was sent.
+  virtual bool EndDoc() = 0;
 };
 
 // Records every document as the list of what was drawn on its page.
@@ -34,17 +36,19 @@ class RecordingPagePrinter : public PagePrinter {
     bool bold = false;
     int drawWidth = 1;
   };
-  // Letter paper, portrait, at 600 dots per inch.
+  // Letter paper, portrait, without margins, at 600 dots per inch.
   RecordingPagePrinter(double widthTwips = 12240, double heightTwips = 15840, bool available = true);
   bool Available() override { return available; }
   double PageWidth() override { return width; }
   double PageHeight() override { return height; }
   DrawingSurface& Page() override;
   void SetFont(double points, bool bold) override;
-  void EndDoc() override;
+  bool EndDoc() override;
 
   double width, height;
   bool available;
+  // A printer that refuses every page: EndDoc records nothing.
+  bool refuses = false;
   std::vector<Job> jobs;
   // The document being drawn, not yet ended.
   std::unique_ptr<RecordingSurface> open;

@@ -23,10 +23,12 @@ void RecordingPagePrinter::SetFont(double points, bool isBold) {
   openBold = isBold;
 }
 
-void RecordingPagePrinter::EndDoc() {
-  if (!open) return;
-  jobs.push_back(Job{open->ops, openFontPoints, openBold, open->DrawWidth()});
+bool RecordingPagePrinter::EndDoc() {
+  if (!open) return false;
+  const bool sent = !refuses;
+  if (sent) jobs.push_back(Job{open->ops, openFontPoints, openBold, open->DrawWidth()});
   open.reset();
+  return sent;
 }
 
 }  // namespace tarvel

@@ -1,17 +1,25 @@
 // Prints the sample hull's nested sheets through Qt's printer support and
 // reads the PDF files back with poppler's tools: once on a real CUPS queue
-// that writes PDF files (tools/print-queue.sh makes it and names it in
-// TARVEL_PRINT_QUEUE and TARVEL_PRINT_DIR), once as Qt's own PDF output.
-// Without the queue or the tools, the test in question skips.
+// that writes PDF files, as the default printer of this process only
+// (tools/print-queue.sh makes the queue; the test command names it in
+// PRINTER and LPDEST, and in TARVEL_PRINT_QUEUE and TARVEL_PRINT_DIR), once
+// as Qt's own PDF output with the default printer's page setup. Without the
+// queue or the tools, the test in question skips.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <thread>
@@ -61,13 +69,27 @@ void nestTheSampleHull(NestingData& d, NestingControls& c) {
   RefreshSheetView(view, d, c);
 }
 
+// Prints the sample hull's nest on the default printer's page setup into
+// PDF files named `stem`-1.pdf and on; gives the number of pages sent.
+int printSampleToPdf(const std::string& stem, ScriptedDialogs& dialogs) {
+  NestingData d;
+  NestingControls c;
+  nestTheSampleHull(d, c);
+  QtPagePrinter printer;
+  printer.PrintToPdfFiles(stem);
+  PrintSheets(d, c, printer, dialogs);
+  return printer.JobsSent();
+}
+
 // The default printer path: a CUPS queue that turns each job into a PDF file.
 TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   const char* queue = std::getenv("TARVEL_PRINT_QUEUE");
   const char* folder = std::getenv("TARVEL_PRINT_DIR");
   if (!queue || !folder) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
-  QtPagePrinter printer(queue);
-  if (!printer.Available()) GTEST_SKIP() << "print queue " << queue << " is not available";
+  ASSERT_EQ(QPrinterInfo::defaultPrinterName().toStdString(), queue)
+      << "PRINTER or LPDEST must name the queue for this process";
+  QtPagePrinter printer;
+  ASSERT_TRUE(printer.Available()) << "print queue " << queue << " is not available";
   // The queue names its files after the job's title; another run printing
   // at the same time has another.
   const std::string title = "tarvel-test-" + std::to_string(QCoreApplication::applicationPid());
@@ -105,17 +127,52 @@ TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   for (const fs::path& pdf : made) fs::remove(pdf);
 }
 
-// The pages as Qt's printer support writes them, read back as text.
-TEST(PrintSheetsTest, ThePagesCarryTheHeaderAndTheNames) {
-  if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
-  NestingData d;
-  NestingControls c;
-  nestTheSampleHull(d, c);
-  QtPagePrinter printer;
-  printer.PrintToPdfFiles("sheet");
+// The outer edges of the green sheet box on a page, in points from the
+// paper's top-left corner, from the page drawn at `dpi` without smoothing.
+std::optional<QRectF> greenBox(const QString& pdf, int dpi) {
+  if (run("pdftoppm", {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf,
+                       "page"})
+          .empty() &&
+      !QFile::exists("page.png"))
+    return std::nullopt;
+  const QImage image("page.png");
+  QFile::remove("page.png");
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.green() < 96 || pixel.red() > 64 || pixel.blue() > 64) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  const double point = 72.0 / dpi;
+  return QRectF(QPointF(left * point, top * point), QPointF((right + 1) * point, (bottom + 1) * point));
+}
+
+// The pages as Qt's printer support writes them, with the page setup the
+// default printer gets, margins included: read back as text and as an image.
+TEST(PrintSheetsTest, ThePagesAreToScaleAndCarryTheHeaderAndTheNames) {
+  if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) not installed";
   ScriptedDialogs dialogs;
-  PrintSheets(d, c, printer, dialogs);
-  ASSERT_EQ(printer.JobsSent(), 3);
+  ASSERT_EQ(printSampleToPdf("sheet", dialogs), 3);
+
+  // Where the box must stand: the sheet's length and 5 % of it either side
+  // across the printable area, the sheet's width centred on its height with
+  // one inch the same size both ways.
+  QPrinter setup(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  setup.setOutputFormat(QPrinter::PdfFormat);
+  const QRectF area = setup.pageLayout().paintRect(QPageLayout::Point);
+  ASSERT_LT(area.width(), setup.pageLayout().fullRect(QPageLayout::Point).width()) << "a page setup with margins";
+  const double length = 96, width = 48, across = 1.1 * length;
+  const double perInch = area.width() / across;
+  const double height = area.height() / perInch;  // inches of sheet the page's height holds
+  const QRectF expected(area.left() + 0.05 * length * perInch,
+                        area.top() + ((height - width) / 2) * perInch, length * perInch, width * perInch);
+
   for (int n = 1; n <= 3; ++n) {
     const QString pdf = QString::fromStdString("sheet-" + std::to_string(n) + ".pdf");
     EXPECT_TRUE(onePage(run("pdfinfo", {pdf}))) << n;
@@ -127,7 +184,28 @@ TEST(PrintSheetsTest, ThePagesCarryTheHeaderAndTheNames) {
     if (n == 1) {
       EXPECT_NE(text.find("transom.vq"), std::string::npos) << text;
     }
+
+    const std::optional<QRectF> box = greenBox(pdf, 300);
+    ASSERT_TRUE(box) << "no green sheet box on page " << n;
+    EXPECT_NEAR(box->width() / box->height(), length / width, 0.002 * length / width) << n;
+    // Within a pixel and the line's width.
+    const double slack = 72.0 / 300 + 0.5;
+    EXPECT_NEAR(box->left(), expected.left(), slack) << n;
+    EXPECT_NEAR(box->top(), expected.top(), slack) << n;
+    EXPECT_NEAR(box->right(), expected.right(), slack) << n;
+    EXPECT_NEAR(box->bottom(), expected.bottom(), slack) << n;
   }
+}
+
+// A page the printer cannot start (here: a PDF file that cannot be made)
+// ends the run with one message, and nothing counts as sent.
+TEST(PrintSheetsTest, APrinterThatRefusesThePageEndsTheRun) {
+  ScriptedDialogs dialogs;
+  EXPECT_EQ(printSampleToPdf("no-such-folder/sheet", dialogs), 0);
+  EXPECT_EQ(dialogs.beeps, 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
+  EXPECT_EQ(dialogs.messages[1].buttons, MsgButtons::Ok);
+  EXPECT_FALSE(fs::exists("no-such-folder"));
 }
 
 }  // namespace

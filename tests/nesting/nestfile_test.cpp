@@ -100,6 +100,34 @@ TEST(NestFileTest, SaveWritesThenOpensTheAbsolutePath) {
   EXPECT_EQ(saved.dialogs.messages[0].buttons, MsgButtons::YesNo);
 }
 
+// A desktop with no program for text files.
+class NoProgramStarter : public ProgramStarter {
+ public:
+  bool OpenDocument(const std::string& absolutePath) override {
+    tried.push_back(absolutePath);
+    return false;
+  }
+  std::vector<std::string> tried;
+};
+
+TEST(NestFileTest, AFileNothingCanOpenIsWrittenAndSaysWhere) {
+  NestingData d;
+  NestingControls c;
+  fill(d, c);
+  Saved saved;
+  NoProgramStarter none;
+  NestSaveServices services = saved.services();
+  services.starter = &none;
+  SaveNestFile(d, c, "default.tvl", saved.dialogs, services);
+  EXPECT_EQ(ReadFileBytes("nest.txt").value(), ReadFileBytes(FixturePath("nest.txt")).value());
+  const std::string path = (std::filesystem::current_path() / "nest.txt").string();
+  EXPECT_EQ(none.tried, std::vector<std::string>{path});
+  ASSERT_EQ(saved.dialogs.messages.size(), 1u);
+  EXPECT_EQ(saved.dialogs.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_NE(saved.dialogs.messages[0].text.find(path), std::string::npos) << saved.dialogs.messages[0].text;
+  EXPECT_EQ(saved.busy, (std::vector<bool>{true, false}));
+}
+
 TEST(NestFileTest, CancelledEmptyOrUnwritableOpensNothing) {
   std::filesystem::create_directory("folder");
   const struct {

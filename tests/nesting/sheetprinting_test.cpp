@@ -4,7 +4,9 @@
 
 #include "nesting/NestFixture.h"
 #include "nesting/SheetPrinting.h"
+#include "nesting/SheetView.h"
 #include "platform/PagePrinter.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 
 namespace tarvel {
@@ -114,33 +116,52 @@ TEST(SheetPrintingTest, OnePagePerSheetWithItsBoxHeaderOutlinesAndLabels) {
   EXPECT_EQ(d.CurY, 20 - 5);
 }
 
-TEST(SheetPrintingTest, CancelNoPrinterAndNoSheetLengthPrintNothing) {
+TEST(SheetPrintingTest, CancelPrintsNothingAndSaysNothing) {
   NestingData d;
   NestingControls c;
   fill(d, c);
-  {
-    RecordingPagePrinter printer;
+  RecordingPagePrinter printer;
+  ScriptedDialogs dialogs;
+  dialogs.answers = {MsgAnswer::Cancel};
+  PrintSheets(d, c, printer, dialogs);
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_EQ(dialogs.beeps, 0);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// After OK, a print that cannot print anything says why in one message,
+// sends no page and does not beep. The sheet length comes from its box
+// through a repaint of the sheet view, as the button finds it.
+TEST(SheetPrintingTest, NothingToPrintSaysWhyOnce) {
+  const struct {
+    const char* length;
+    bool available, refuses;
+    const char* why;  // a word the message names
+  } cases[] = {
+      {"0", true, false, "sheet length"},
+      {"", true, false, "sheet length"},
+      {"abc", true, false, "sheet length"},
+      {"1e308", true, false, "sheet length"},  // the sheet count rounds to 0
+      {"96", false, false, "printer"},
+      {"96", true, true, "printer"},
+  };
+  for (const auto& t : cases) {
+    NestingData d;
+    NestingControls c;
+    fill(d, c);
+    c.Text2 = t.length;
+    RecordingSurface view;
+    RefreshSheetView(view, d, c);
+    RecordingPagePrinter printer(12240, 15840, t.available);
+    printer.refuses = t.refuses;
     ScriptedDialogs dialogs;
-    dialogs.answers = {MsgAnswer::Cancel};
     PrintSheets(d, c, printer, dialogs);
-    EXPECT_TRUE(printer.jobs.empty());
-    EXPECT_EQ(dialogs.beeps, 0);
-  }
-  {
-    RecordingPagePrinter printer(12240, 15840, false);
-    ScriptedDialogs dialogs;
-    PrintSheets(d, c, printer, dialogs);
-    EXPECT_TRUE(printer.jobs.empty());
-    EXPECT_EQ(dialogs.beeps, 0);
-    ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
+    EXPECT_TRUE(printer.jobs.empty()) << t.length;
+    EXPECT_EQ(printer.open, nullptr) << t.length;
+    EXPECT_EQ(dialogs.beeps, 0) << t.length;
+    ASSERT_EQ(dialogs.messages.size(), 2u) << t.length;  // the warning, then why
     EXPECT_EQ(dialogs.messages[1].buttons, MsgButtons::Ok);
-  }
-  {
-    d.SheetLength = 0;
-    RecordingPagePrinter printer;
-    ScriptedDialogs dialogs;
-    PrintSheets(d, c, printer, dialogs);
-    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_NE(dialogs.messages[1].text.find(t.why), std::string::npos) << dialogs.messages[1].text;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/desktop/PagePrinter.h"
 
-#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -9,7 +8,7 @@
 namespace tarvel {
 
 namespace {
-constexpr double kTwipsPerPoint = 20;
+constexpr double kTwipsPerInch = 1440;
 }  // namespace
 
 QtPagePrinter::QtPagePrinter(std::string printerName) : name_(std::move(printerName)) {}
@@ -39,13 +38,12 @@ QPrinter& QtPagePrinter::printer() {
   return *printer_;
 }
 
-double QtPagePrinter::PageWidth() {
-  return printer().pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
-}
+// The painter's device is the printable area, in the printer's dots; the
+// page's size comes from the same rectangle so that the user scale keeps one
+// inch the same size across and up.
+double QtPagePrinter::PageWidth() { return printer().width() * kTwipsPerInch / printer().resolution(); }
 
-double QtPagePrinter::PageHeight() {
-  return printer().pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
-}
+double QtPagePrinter::PageHeight() { return printer().height() * kTwipsPerInch / printer().resolution(); }
 
 DrawingSurface& QtPagePrinter::Page() {
   if (!page_) page_ = std::make_unique<PaintSurface>(&printer());
@@ -60,13 +58,17 @@ void QtPagePrinter::SetFont(double points, bool bold) {
   page.SetFont(font);
 }
 
-void QtPagePrinter::EndDoc() {
+bool QtPagePrinter::EndDoc() {
+  // The painter begins with the first thing drawn; a printer that refused it
+  // has no page to send.
+  const bool sent = page_ && page_->Painting();
   if (page_) {
     page_->End();
     page_.reset();
-    ++jobs_;
   }
+  if (sent) ++jobs_;
   printer_.reset();
+  return sent;
 }
 
 }  // namespace tarvel

@@ -22,7 +22,7 @@ class QtPagePrinter : public PagePrinter {
   double PageHeight() override;
   DrawingSurface& Page() override;
   void SetFont(double points, bool bold) override;
-  void EndDoc() override;
+  bool EndDoc() override;
   int JobsSent() const { return jobs_; }
   // Writes each document as a PDF file instead, named the given stem, a
   // hyphen, the document's number from 1 and ".pdf".

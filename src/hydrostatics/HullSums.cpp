@@ -10,23 +10,6 @@ float DisplacementOf(double cubicInches, double density) {
   return static_cast<float>(PoundsOfWater(cubicInches, density));
 }
 
-void StationIntegral::Add(double z, const StationSection& s) {
-  if (started_) {
-    const double z1 = lastZ_, span = z - z1;
-    const double a1 = last_.area2, a2 = s.area2;
-    volume_ += (a1 + a2) / 2 * span;
-    // The exact moment of an area linear in z over the span.
-    momentZ_ += span * (a1 * (2 * z1 + z) + a2 * (z1 + 2 * z)) / 6;
-    halfVolume_ += (a1 + a2) / 4 * span;
-    momentX_ += (last_.momentX + s.momentX) / 2 * span;
-    momentY_ += (last_.momentY + s.momentY) / 2 * span;
-  }
-  if (s.area2 > largest_) largest_ = s.area2;
-  started_ = true;
-  lastZ_ = z;
-  last_ = s;
-}
-
 bool StationIntegral::CentreZ(double& z) const {
   if (volume_ == 0) return false;
   z = momentZ_ / volume_;
@@ -38,11 +21,6 @@ bool StationIntegral::CentresXY(double& x, double& y) const {
   x = momentX_ / halfVolume_;
   y = momentY_ / halfVolume_;
   return true;
-}
-
-double CrossingZ(double wl, double za, double ya, double zb, double yb) {
-  const double z = za + (wl - ya) * (zb - za) / ((yb - ya) + 1e-14);
-  return std::isfinite(z) ? z : za;
 }
 
 double DLRatioOf(float displacement, float length) {

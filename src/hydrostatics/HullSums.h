@@ -7,6 +7,8 @@
 // Units: inches, square and cubic inches, pounds; densities in pounds per
 // US gallon.
 
+#include <cmath>
+
 namespace tarvel {
 
 inline constexpr double kCubicInchesPerGallon = 231;
@@ -30,7 +32,22 @@ struct StationSection {
 // counted ahead of the first station.
 class StationIntegral {
  public:
-  void Add(double z, const StationSection& section);
+  void Add(double z, const StationSection& section) {
+    if (started_) {
+      const double z1 = lastZ_, span = z - z1;
+      const double a1 = last_.area2, a2 = section.area2;
+      volume_ += (a1 + a2) / 2 * span;
+      // The exact moment of an area linear in z over the span.
+      momentZ_ += span * (a1 * (2 * z1 + z) + a2 * (z1 + 2 * z)) / 6;
+      halfVolume_ += (a1 + a2) / 4 * span;
+      momentX_ += (last_.momentX + section.momentX) / 2 * span;
+      momentY_ += (last_.momentY + section.momentY) / 2 * span;
+    }
+    if (section.area2 > largest_) largest_ = section.area2;
+    started_ = true;
+    lastZ_ = z;
+    last_ = section;
+  }
 
   double Volume() const { return volume_; }            // both sides
   double LargestSection() const { return largest_; }   // twice the half area
@@ -50,7 +67,10 @@ class StationIntegral {
 // Z where the profile line from a = (za, ya) to b = (zb, yb) meets the
 // waterline. The small addend keeps a level pair from dividing by zero; a
 // pair that still would gives za.
-double CrossingZ(double wl, double za, double ya, double zb, double yb);
+inline double CrossingZ(double wl, double za, double ya, double zb, double yb) {
+  const double z = za + (wl - ya) * (zb - za) / ((yb - ya) + 1e-14);
+  return std::isfinite(z) ? z : za;
+}
 
 // Displacement/length ratio: long tons over the cube of one hundredth of
 // the waterline length in feet, from the single-precision values. The

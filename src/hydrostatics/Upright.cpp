@@ -1,6 +1,8 @@
 #include "hydrostatics/Upright.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace tarvel {
@@ -10,15 +12,16 @@ struct Point2 {
   double a = 0, b = 0;
 };
 
-// One station's immersed section, built as a fan of triangles from the
-// centre line at the waterline.
+// One station's immersed section, built as a fan of triangles from
+// W = (0, wl) on the centre line at the waterline. The terms of W's zero x
+// are left out of the sums, which changes no bit of them.
 struct Section : StationSection {
-  void add(Point2 p1, Point2 p2, Point2 p3) {
-    const double d = (p1.a * p2.b - p2.a * p1.b) + (p2.a * p3.b - p3.a * p2.b) + (p3.a * p1.b - p1.a * p3.b);
+  void add(double wl, Point2 p2, Point2 p3) {
+    const double d = -(p2.a * wl) + (p2.a * p3.b - p3.a * p2.b) + p3.a * wl;
     area2 += d;
     const double half = d / 2;
-    momentX += half * (p1.a + p2.a + p3.a) / 3;
-    momentY += half * (p1.b + p2.b + p3.b) / 3;
+    momentX += half * (p2.a + p3.a) / 3;
+    momentY += half * (wl + p2.b + p3.b) / 3;
   }
 };
 
@@ -146,17 +149,21 @@ UprightOutcome ComputeUpright(const HullGeometry& h, double wl, double density, 
 StationIntegral UprightSections(const HullGeometry& h, double wl, UprightOutcome& out) {
   const int n = h.chines;
   StationIntegral sums;
+  // Filled here and copied out at the end: written through `out` the
+  // points would have to be read again after every store.
+  WaterplaneStation waterplane[kChinePoints + 1];
+  double area[kChinePoints + 1] = {};
+  bool aboveSheer = false;
   for (int j = 1; j <= kChinePoints; ++j) {
     Section sec;
-    const Point2 w{0, wl};
-    if (h.Y[1][j] <= wl) sec.add(w, {0, h.Y[1][j]}, {h.X[1][j], h.Y[1][j]});
-    WaterplaneStation& p = out.waterplane[j];
+    if (h.Y[1][j] <= wl) sec.add(wl, {0, h.Y[1][j]}, {h.X[1][j], h.Y[1][j]});
+    WaterplaneStation& p = waterplane[j];
     p.Xw = h.X[1][j];
     p.Zw = h.Z[1][j];
     for (int i = 1; i <= n - 1; ++i) {
       const double y0 = h.Y[i][j], y1 = h.Y[i + 1][j];
       if (y1 < wl) {
-        sec.add(w, {h.X[i][j], y0}, {h.X[i + 1][j], y1});
+        sec.add(wl, {h.X[i][j], y0}, {h.X[i + 1][j], y1});
         p.Xw = h.X[i + 1][j];
         continue;
       }
@@ -170,13 +177,16 @@ StationIntegral UprightSections(const HullGeometry& h, double wl, UprightOutcome
         p.Xw = h.X[i][j] + (h.X[i + 1][j] - h.X[i][j]) * t;
         p.Zw = h.Z[i][j] + (h.Z[i + 1][j] - h.Z[i][j]) * t;
       }
-      sec.add(w, {h.X[i][j], y0}, {p.Xw, wl});
+      sec.add(wl, {h.X[i][j], y0}, {p.Xw, wl});
       break;
     }
-    out.sectionArea[j] = sec.area2;
+    area[j] = sec.area2;
     sums.Add(h.Z[1][j], sec);
-    if (wl > h.Y[n][j]) out.aboveSheer = true;
+    if (wl > h.Y[n][j]) aboveSheer = true;
   }
+  std::copy(std::begin(waterplane), std::end(waterplane), std::begin(out.waterplane));
+  std::copy(std::begin(area), std::end(area), std::begin(out.sectionArea));
+  out.aboveSheer = aboveSheer;
   return sums;
 }
 

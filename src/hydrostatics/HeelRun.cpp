@@ -6,15 +6,13 @@
 
 #include "hydrostatics/ResultsList.h"
 #include "hydrostatics/WaterlineCommands.h"
+#include "hydrostatics/WaterlineHydrostatics.h"
 #include "hydrostatics/WaterlineSlider.h"
-#include "hydrostatics/WaterplaneFile.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
 namespace {
 
-constexpr double kCubicInchesPerGallon = 231;
-constexpr double kCubicInchesPerFoot = 1728;
 const std::string kInch = "\"";
 
 struct P2 {
@@ -69,48 +67,21 @@ P2 viewPoint(HeelView view, const HullGeometry& h, int c, int p, bool mirrored) 
   return {h.Z[c][p], h.Y[c][p]};
 }
 
-double crossingZ(double wl, double ya, double za, double yb, double zb) {
-  const double z = za + (wl - ya) * (zb - za) / ((yb - ya) + 1e-14);
-  return std::isfinite(z) ? z : za;
+// One half's run of a pass: shown like an upright run when no sheer of
+// the half lies under the waterline. The slider is not lowered for turned
+// points, and an incomplete half shows nothing.
+UprightOutcome halfRun(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright,
+                       const HullGeometry& turned, double angle) {
+  const UprightOutcome out = HeeledHalfHydrostatics(upright, turned, angle, s.WaterlineHeight.Num(),
+                                                    s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
+  if (!out.aboveSheer) ShowUprightRun(s, views, out);
+  return out;
 }
 
-bool sheerUnderWater(const HullGeometry& h, double wl) {
-  for (int j = 1; j <= kChinePoints; ++j)
-    if (wl > h.Y[h.chines][j]) return true;
-  return false;
-}
-
-// One hydrostatic run of a pass on a heeled half: the upright computation
-// on its rotated points for the waterline ends, the lateral area and the
-// waterplane, the volume and the centre of buoyancy of the closed half;
-// drawn, written and listed like an upright run. The caller has made sure
-// that no sheer lies under the waterline.
-void halfHydrostatics(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright,
-                      const HullGeometry& rotated, double angle) {
-  const double wl = s.WaterlineHeight.Num();
-  const double density = s.WaterDensity.Num();
-  UprightOutcome out = ComputeUpright(rotated, wl, density, s.MaxZ.Num(), FiguresOf(s));
-  UprightFigures& f = out.figures;
-  const HalfBuoyancy b = HeeledHalfBuoyancy(upright, angle, wl);
-  f.DisplacedVolume = b.DisplacedVolume;
-  f.Displacement = static_cast<float>(density * b.DisplacedVolume / kCubicInchesPerGallon);
-  if (b.DisplacedVolume != 0) {
-    f.CbX = b.CbX;
-    f.CbY = b.CbY;
-    f.CbZ = b.CbZ;
-  }
-  const double length = f.WaterlineLength;
-  if (length != 0) f.DLRatio = (static_cast<double>(f.Displacement) / 2240) / std::pow(length * 0.01 / 12, 3);
-  if (length >= 0 && f.DLRatio > 0) f.SLRatio = 8.26 / std::pow(f.DLRatio, 0.311);
-  f.PrismaticCoeff = length * b.MaxSectionArea != 0 ? b.DisplacedVolume / (length * b.MaxSectionArea) : 0;
-  if (views.Picture2) {
-    DrawWaterplaneOutline(*views.Picture2, out.waterplane);
-    views.Picture2->Refresh();
-  }
-  WriteWaterplaneFile(out.waterplane, s);
-  StoreFigures(s, f);
-  s.Status().SetText(1, HydroStatusLine(s));
-  ReportResults(s);
+void keepBuoyancy(double (&into)[3], const UprightFigures& f) {
+  into[0] = f.CbX;
+  into[1] = f.CbY;
+  into[2] = f.CbZ;
 }
 
 // Puts the waterline on the slider: the slider snaps it to its grid when
@@ -143,45 +114,56 @@ HullGeometry RotatedHull(const HullGeometry& upright, double angle) {
   return h;
 }
 
-HalfBuoyancy HeeledHalfBuoyancy(const HullGeometry& h, double angle, double wl) {
-  HalfBuoyancy r;
+StationIntegral HeeledHalfSums(const HullGeometry& h, double angle, double wl) {
+  StationIntegral sums;
   const int n = h.chines;
-  if (n < 1) return r;
+  if (n < 1) return sums;
   const double c = std::cos(angle), sn = std::sin(angle);
-  double volume = 0, momentZ = 0, halfVolume = 0, momentX = 0, momentY = 0;
-  Polygon before;
+  std::vector<P2> section;
   for (int j = 1; j <= kChinePoints; ++j) {
-    std::vector<P2> section;
+    section.clear();
     section.push_back(rotate({0, h.Y[1][j]}, c, sn));
     for (int i = 1; i <= n; ++i) section.push_back(rotate({h.X[i][j], h.Y[i][j]}, c, sn));
     section.push_back(rotate({0, h.Y[n][j]}, c, sn));
     const Polygon g = measure(below(section, wl));
-    r.MaxSectionArea = std::max(r.MaxSectionArea, 2 * g.area);
-    if (j > 1) {
-      const double z1 = h.Z[1][j - 1], z2 = h.Z[1][j], span = z2 - z1;
-      const double a1 = 2 * before.area, a2 = 2 * g.area;
-      volume += (a1 + a2) / 2 * span;
-      momentZ += span * (a1 * (2 * z1 + z2) + a2 * (z1 + 2 * z2)) / 6;
-      halfVolume += (before.area + g.area) / 2 * span;
-      momentX += (before.momentX + g.momentX) / 2 * span;
-      momentY += (before.momentY + g.momentY) / 2 * span;
-    }
-    before = g;
+    sums.Add(h.Z[1][j], {2 * g.area, g.momentX, g.momentY});
   }
-  r.DisplacedVolume = volume;
-  if (volume != 0) r.CbZ = momentZ / volume;
-  if (halfVolume != 0) {
-    r.CbX = momentX / halfVolume;
-    r.CbY = momentY / halfVolume;
-  }
-  return r;
+  return sums;
 }
 
-HeelStep DecideHeelStep(double v, double target, bool raised) {
-  if (!(v >= kHeelTolerance) || !std::isfinite(v)) return HeelStep::Fail;
-  if (v - target > kHeelTolerance) return raised ? HeelStep::Fail : HeelStep::Lower;
-  if (target - v > kHeelTolerance) return HeelStep::Raise;
-  return HeelStep::Converged;
+UprightOutcome HeeledHalfHydrostatics(const HullGeometry& upright, const HullGeometry& turned, double angle,
+                                      double wl, double density, double maxZ, const UprightFigures& previous) {
+  UprightOutcome out;
+  out.figures = previous;
+  // The turned points' own sections give the waterplane and the sheer
+  // check; their areas, open along the turned centre line, are not the
+  // half's.
+  UprightSections(turned, wl, out);
+  const StationIntegral sums = HeeledHalfSums(upright, angle, wl);
+  FinishUpright(turned, wl, density, maxZ, sums, out);
+  // A half with its sheer under water still displaces what lies below the
+  // waterline up to the sheer, which the run's decision weighs.
+  if (out.aboveSheer) UprightBuoyancy(sums, density, out.figures);
+  return out;
+}
+
+HeelDecision DecideHeelStep(const HeelMeasure& m) {
+  const double v = m.displacement, target = m.target, wl = m.waterline;
+  if (!(v >= kHeelTolerance) || !std::isfinite(v)) return {HeelStep::Fail};
+  if (v - target > kHeelTolerance) {
+    if (m.raised) return {HeelStep::Fail};
+    const double lowered = wl - 0.333 * wl * (v - target) / v;
+    // A hull that displaces too much even where the slider would show no
+    // waterline cannot float at the target: the lowering would only creep
+    // toward 0 for ever.
+    return {HeelStep::Lower, lowered, !(SliderTenths(lowered) >= 1)};
+  }
+  if (m.sheerUnderWater) return {HeelStep::Fail};
+  if (target - v > kHeelTolerance) {
+    const double raised = wl + 0.1 * wl * (target - v) / v;
+    return {HeelStep::Raise, raised, !std::isfinite(raised) || 10 * raised > m.sliderMax};
+  }
+  return {HeelStep::Converged};
 }
 
 HeelView HeelViewOf(const MainWindowControls& c) {
@@ -251,13 +233,13 @@ void FindHeeledWaterlineEnds(SharedState& s, DrawingSurface* area, const HullGeo
   bool foundFwd = false, foundAft = false;
   for (int c = n; c >= 2; --c)
     if (h.Y[c][1] > wl && h.Y[c - 1][1] < wl) {
-      fwd = crossingZ(wl, h.Y[c][1], h.Z[c][1], h.Y[c - 1][1], h.Z[c - 1][1]);
+      fwd = CrossingZ(wl, h.Z[c][1], h.Y[c][1], h.Z[c - 1][1], h.Y[c - 1][1]);
       foundFwd = true;
     }
   for (int c = 1; c <= n; ++c)
     for (int p = 1; p <= kChinePoints - 1; ++p) {
       const double ya = h.Y[c][p], yb = h.Y[c][p + 1];
-      const double z = crossingZ(wl, ya, h.Z[c][p], yb, h.Z[c][p + 1]);
+      const double z = CrossingZ(wl, h.Z[c][p], ya, h.Z[c][p + 1], yb);
       if (ya > wl && yb < wl) {
         if (z < fwd) fwd = z;
         foundFwd = true;
@@ -268,7 +250,7 @@ void FindHeeledWaterlineEnds(SharedState& s, DrawingSurface* area, const HullGeo
     }
   for (int c = 1; c <= n - 1; ++c)
     if (h.Y[c][13] < wl && h.Y[c + 1][13] > wl) {
-      aft = crossingZ(wl, h.Y[c][13], h.Z[c][13], h.Y[c + 1][13], h.Z[c + 1][13]);
+      aft = CrossingZ(wl, h.Z[c][13], h.Y[c][13], h.Z[c + 1][13], h.Y[c + 1][13]);
       foundAft = true;
     }
   s.WaterlineFwdZ = fwd;
@@ -316,7 +298,7 @@ void DrawHeeledWaterplane(const SharedState& s, DrawingSurface& area, const Hull
 void DrawHeelMarkers(const SharedState& s, DrawingSurface& area, const HeelRunValues& v) {
   const double maxY = s.MaxY.Num(), maxZ = s.MaxZ.Num(), vm = s.ViewMargin;
   const double r = maxY / 35, sh = maxY / 17, q = maxY / 11, m = maxZ / 75;
-  const double cbX = s.CbX.Num(), cbY = s.CbY.Num(), cbZ = s.CbZ.Num();
+  const double cbX = v.HeeledBuoyancy[0], cbY = v.HeeledBuoyancy[1], cbZ = v.HeeledBuoyancy[2];
   const double cgX = s.CgX.Num(), cgY = s.CgY.Num(), cgZ = s.CgZ.Num();
   const Rgb blue = StandardColour(9), magenta = StandardColour(5);
   switch (HeelViewOf(s.Form1)) {
@@ -377,9 +359,9 @@ std::vector<std::string> HeelResultsLines(const SharedState& s, const HeelRunVal
       "Corrected heeled draft: " + FormatNumber(wl - v.HeeledLowestY, "0.0 in."),
       "Displacement: " + FormatNumber(v.HeeledDisplacement, "0 lbs"),
       "Displaced volume: " + FormatNumber(volume, "0.00 ft3"),
-      "Center of buoyancy, X: " + FormatNumber(s.CbX.Num(), "0.0 in.") + kInch,
-      "  Center of buoyancy, Y: " + FormatNumber(s.CbY.Num(), "0.0 in.") + kInch,
-      "  Center of buoyancy, Z: " + FormatNumber(s.CbZ.Num(), "0.0 in.") + kInch,
+      "Center of buoyancy, X: " + FormatNumber(v.HeeledBuoyancy[0], "0.0 in.") + kInch,
+      "  Center of buoyancy, Y: " + FormatNumber(v.HeeledBuoyancy[1], "0.0 in.") + kInch,
+      "  Center of buoyancy, Z: " + FormatNumber(v.HeeledBuoyancy[2], "0.0 in.") + kInch,
       "Center of gravity, X: " + FormatNumber(s.CgX.Num(), "0.0 in.") + kInch,
       "  Center of gravity, Y: " + FormatNumber(s.CgY.Num(), "0.0 in.") + kInch,
       "  Center of gravity, Z: " + FormatNumber(s.CgZ.Num(), "0.0 in.") + kInch,
@@ -406,7 +388,7 @@ void ShowHeelFailure(SharedState& s, const HeelRunValues& v) {
 }
 
 void EnterHeelClick(SharedState& s, const HydroSurfaces& views) {
-  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  s.TargetDisplacement = TargetOf(s.Displacement);
   const auto answer = s.Dialog().Input("Enter a hull heel angle in degrees:", "Heel Angle", s.HeelAngle.Str());
   const std::string text = answer.value_or("");
   // A number too large to hold is no angle; Val reads it as 0.
@@ -416,10 +398,10 @@ void EnterHeelClick(SharedState& s, const HydroSurfaces& views) {
   HeelHull(s, views);
 }
 
-bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result) {
+bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result, int passLimit) {
   const double heel = s.HeelAngle.Num();
   if (heel == 0 || !std::isfinite(heel)) return false;
-  if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = static_cast<double>(s.Displacement);
+  if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = TargetOf(s.Displacement);
   s.HeelRaised = 0;
   s.SavedWaterline = s.WaterlineHeight.Num();
 
@@ -440,80 +422,26 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result)
     s.CgY = g.y;
   }
 
-  // Every pass works on rotated copies of the upright points as they stand
+  // Every pass works on turned copies of the upright points as they stand
   // now; the shared points and offsets are never turned.
   const HullGeometry upright = GeometryOf(s, s.Chines());
   const double target = s.TargetDisplacement.Num();
   HeelRunValues v;
   bool converged = false;
-  for (;;) {
-    DrawingSurface* area = views.Picture2;
-    if (area) SetHeelViewScale(s, *area);
-    v.HeeledLowestY = 1000;
-    const HullGeometry low = RotatedHull(upright, a);
-    for (int c = 1; c <= low.chines; ++c)
-      for (int j = 1; j <= kChinePoints; ++j) v.HeeledLowestY = std::min(v.HeeledLowestY, low.Y[c][j]);
-    if (area) DrawHeeledHalf(s, *area, low, false);
-    FindHeeledWaterlineEnds(s, area, low, v);
-    if (area) DrawHeeledWaterplane(s, *area, low, false);
-    const double wl = s.WaterlineHeight.Num();
-    // A half whose sheer is under water at some station cannot be measured:
-    // the run fails there, and the slider is not lowered for turned points.
-    if (!std::isfinite(wl) || sheerUnderWater(low, wl)) break;
-    halfHydrostatics(s, views, upright, low, a);
-    v.LowHalfDisplacement = s.Displacement / 2;
-    v.LowHalfBuoyancy[0] = s.CbX.Num(), v.LowHalfBuoyancy[1] = s.CbY.Num(), v.LowHalfBuoyancy[2] = s.CbZ.Num();
-
-    const HullGeometry high = RotatedHull(upright, -a);
-    if (area) {
-      DrawHeeledHalf(s, *area, high, true);
-      DrawHeeledWaterplane(s, *area, high, true);
-    }
-    if (sheerUnderWater(high, wl)) break;
-    halfHydrostatics(s, views, upright, high, -a);
-    v.HighHalfDisplacement = s.Displacement / 2;
-    v.HighHalfBuoyancy[0] = s.CbX.Num(), v.HighHalfBuoyancy[1] = s.CbY.Num(), v.HighHalfBuoyancy[2] = s.CbZ.Num();
-
-    const double lowV = v.LowHalfDisplacement, highV = v.HighHalfDisplacement;
-    const double V = lowV + highV;
-    v.HeeledDisplacement = V;
-    // Only a hull that displaces something has a centre of buoyancy; the
-    // decision fails the others.
-    if (V > 0 && std::isfinite(V)) {
-      s.CbX = (lowV * v.LowHalfBuoyancy[0] - highV * v.HighHalfBuoyancy[0]) / V;
-      s.CbY = (lowV * v.LowHalfBuoyancy[1] + highV * v.HighHalfBuoyancy[1]) / V;
-      s.CbZ = (lowV * v.LowHalfBuoyancy[2] + highV * v.HighHalfBuoyancy[2]) / V;
-      v.HeelLeverArm = s.CbX.Num() - s.CgX.Num();
-      v.RightingMoment = v.HeelLeverArm / 12 * V;
-      if (area) DrawHeelMarkers(s, *area, v);
-    }
-
-    const HeelStep step = DecideHeelStep(V, target, s.HeelRaised.Num() == 1);
-    if (step == HeelStep::Fail) break;
-    if (step == HeelStep::Converged) {
-      converged = true;
-      break;
-    }
+  while (v.Passes < passLimit) {
+    ++v.Passes;
+    HeelPass(s, views, upright, a, v);
+    const HeelDecision d = DecideHeelStep({v.HeeledDisplacement, target, s.HeelRaised.Num() == 1, v.SheerUnderWater,
+                                           s.WaterlineHeight.Num(), s.Form1.HScroll1Max});
+    if (d.step == HeelStep::Converged) converged = true;
+    if (d.step == HeelStep::Converged || d.step == HeelStep::Fail) break;
+    if (d.step == HeelStep::Raise) s.HeelRaised = 1;
     s.RepaintMainWindow();
-    if (step == HeelStep::Lower) {
-      const double lowered = wl - 0.333 * wl * (V - target) / V;
-      // A hull that displaces too much even where the slider would show no
-      // waterline cannot float at the target: the lowering would only creep
-      // toward 0 for ever.
-      if (!(SliderTenths(lowered) >= 1)) {
-        s.WaterlineHeight = lowered;
-        break;
-      }
-      moveSlider(s, views, lowered);
-      continue;
-    }
-    s.HeelRaised = 1;
-    const double raised = wl + 0.1 * wl * (target - V) / V;
-    if (!std::isfinite(raised) || 10 * raised > s.Form1.HScroll1Max) {
-      s.WaterlineHeight = raised;
+    if (d.outOfRange) {
+      s.WaterlineHeight = d.waterline;
       break;
     }
-    moveSlider(s, views, raised);
+    moveSlider(s, views, d.waterline);
   }
 
   if (converged) {
@@ -524,6 +452,48 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result)
   }
   if (result) *result = v;
   return converged;
+}
+
+void HeelPass(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright, double angle,
+              HeelRunValues& v) {
+  DrawingSurface* area = views.Picture2;
+  if (area) SetHeelViewScale(s, *area);
+  const HullGeometry low = RotatedHull(upright, angle);
+  v.HeeledLowestY = 1000;
+  for (int c = 1; c <= low.chines; ++c)
+    for (int j = 1; j <= kChinePoints; ++j) v.HeeledLowestY = std::min(v.HeeledLowestY, low.Y[c][j]);
+  if (area) DrawHeeledHalf(s, *area, low, false);
+  FindHeeledWaterlineEnds(s, area, low, v);
+  if (area) DrawHeeledWaterplane(s, *area, low, false);
+  const UprightOutcome lowRun = halfRun(s, views, upright, low, angle);
+  v.LowHalfDisplacement = lowRun.figures.Displacement / 2;
+  keepBuoyancy(v.LowHalfBuoyancy, lowRun.figures);
+
+  const HullGeometry high = RotatedHull(upright, -angle);
+  if (area) {
+    DrawHeeledHalf(s, *area, high, true);
+    DrawHeeledWaterplane(s, *area, high, true);
+  }
+  const UprightOutcome highRun = halfRun(s, views, upright, high, -angle);
+  v.HighHalfDisplacement = highRun.figures.Displacement / 2;
+  keepBuoyancy(v.HighHalfBuoyancy, highRun.figures);
+  v.SheerUnderWater = lowRun.aboveSheer || highRun.aboveSheer;
+
+  const double lowV = v.LowHalfDisplacement, highV = v.HighHalfDisplacement;
+  const double V = lowV + highV;
+  v.HeeledDisplacement = V;
+  // Only a hull that displaces something has a centre of buoyancy; the
+  // decision fails the others.
+  if (!(V > 0) || !std::isfinite(V)) return;
+  v.HeeledBuoyancy[0] = (lowV * v.LowHalfBuoyancy[0] - highV * v.HighHalfBuoyancy[0]) / V;
+  v.HeeledBuoyancy[1] = (lowV * v.LowHalfBuoyancy[1] + highV * v.HighHalfBuoyancy[1]) / V;
+  v.HeeledBuoyancy[2] = (lowV * v.LowHalfBuoyancy[2] + highV * v.HighHalfBuoyancy[2]) / V;
+  s.CbX = v.HeeledBuoyancy[0];
+  s.CbY = v.HeeledBuoyancy[1];
+  s.CbZ = v.HeeledBuoyancy[2];
+  v.HeelLeverArm = v.HeeledBuoyancy[0] - s.CgX.Num();
+  v.RightingMoment = v.HeelLeverArm / 12 * V;
+  if (area) DrawHeelMarkers(s, *area, v);
 }
 
 }  // namespace tarvel

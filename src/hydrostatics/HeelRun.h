@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "hydrostatics/HullSums.h"
 #include "hydrostatics/HydroSurfaces.h"
 #include "hydrostatics/Upright.h"
 #include "model/SharedState.h"
@@ -21,39 +22,66 @@ namespace tarvel {
 
 inline constexpr double kHeelPi = 3.1415;
 inline constexpr double kHeelTolerance = 15;  // pounds, either way
+// Far more passes than any run takes (a few dozen); a run that uses them
+// all has failed.
+inline constexpr int kMaxHeelPasses = 1000;
 
 // Turns (X, Y) of chines 1..N, points 1..13, about the Z axis through
 // X = 0, Y = 0 by `angle` radians: (X cos a - Y sin a, X sin a + Y cos a).
 HullGeometry RotatedHull(const HullGeometry& upright, double angle);
 
-// Volume and centre of buoyancy of one heeled half at waterline `wl`: the
-// modelled half-section of every station (closed along the centre line
-// from the keel's height to the sheer's), turned by `angle` and cut at the
-// waterline, integrated along the keel line's Z like the upright volume.
-// Volume in cubic inches counting both sides; CbX of the modelled half.
-struct HalfBuoyancy {
-  double DisplacedVolume = 0;
-  double CbX = 0, CbY = 0, CbZ = 0;
-  double MaxSectionArea = 0;  // both sides
-};
-HalfBuoyancy HeeledHalfBuoyancy(const HullGeometry& upright, double angle, double wl);
+// The sections of one heeled half at waterline `wl`, integrated like the
+// upright ones: the modelled half-section of every station (closed along
+// the centre line from the keel's height to the sheer's), turned by
+// `angle` and cut at the waterline. A sheer under water cuts nothing off:
+// the half then counts as decked at its sheer.
+StationIntegral HeeledHalfSums(const HullGeometry& upright, double angle, double wl);
+
+// One heeled half's hydrostatics: the volume and the centre of buoyancy of
+// its closed sections, and from `turned` (the upright points turned by
+// `angle`) its waterplane, its profile and whether a sheer lies under
+// water, with the figures that follow. Reads and writes no shared state.
+UprightOutcome HeeledHalfHydrostatics(const HullGeometry& upright, const HullGeometry& turned, double angle,
+                                      double wl, double density, double maxZ, const UprightFigures& previous);
 
 enum class HeelStep { Fail, Lower, Raise, Converged };
 
-// The decision after a pass, V the heeled displacement, T the target; the
-// first row that applies: V < 15 (or not a number) fails; V - T > 15 fails
-// once the waterline was raised, else lowers; T - V > 15 raises; otherwise
-// the run has converged.
-HeelStep DecideHeelStep(double v, double target, bool raised);
+// What the decision after a pass reads.
+struct HeelMeasure {
+  double displacement = 0;        // V, pounds, both halves
+  double target = 0;              // T
+  bool raised = false;            // the run has raised the waterline before
+  bool sheerUnderWater = false;   // of either half, somewhere
+  double waterline = 0;           // of the pass, inches
+  int sliderMax = 0;              // tenths of an inch
+};
 
-// What one run keeps between its steps.
+struct HeelDecision {
+  HeelStep step = HeelStep::Fail;
+  double waterline = 0;     // Lower and Raise: the waterline of the next pass
+  bool outOfRange = false;  // Lower and Raise: that waterline ends the run as failed
+};
+
+// The decision table; the first row that applies: V < 15 (or not a
+// number) fails; V - T > 15 fails once the waterline was raised, else
+// lowers by a third of the excess, out of range when the slider would
+// show no waterline there; a sheer under water fails (the hull floods,
+// and its displacement up to the sheer is only a lower bound); T - V > 15
+// raises by a tenth of the shortfall, out of range above the slider's
+// maximum; otherwise the run has converged.
+HeelDecision DecideHeelStep(const HeelMeasure& m);
+
+// What one run keeps between its steps: the values of its last pass.
 struct HeelRunValues {
   float LowHalfDisplacement = 0, HighHalfDisplacement = 0;
   double HeeledDisplacement = 0;
   double LowHalfBuoyancy[3] = {}, HighHalfBuoyancy[3] = {};  // X, Y, Z
+  double HeeledBuoyancy[3] = {};                             // combined, X, Y, Z
   double HeeledLowestY = 1000;
   double HeeledWaterlineLength = 0;
   double HeelLeverArm = 0, RightingMoment = 0;
+  bool SheerUnderWater = false;
+  int Passes = 0;
 };
 
 // The "&Heel" item: takes the upright displacement as the target, asks
@@ -61,8 +89,16 @@ struct HeelRunValues {
 void EnterHeelClick(SharedState& s, const HydroSurfaces& views);
 
 // The heel run; returns true when it converged. `values` (optional)
-// receives what the run kept.
-bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* values = nullptr);
+// receives what the run kept. A run that takes `passLimit` passes fails.
+bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* values = nullptr,
+              int passLimit = kMaxHeelPasses);
+
+// One pass at WaterlineHeight: draws the two turned halves (when there is
+// an area), measures them, shows each half without a sheer under water
+// like an upright run, and combines them into `v` and, for a hull that
+// displaces something, into the shared CbX, CbY, CbZ.
+void HeelPass(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright, double angle,
+              HeelRunValues& v);
 
 // The 15 result lines of a converged run.
 std::vector<std::string> HeelResultsLines(const SharedState& s, const HeelRunValues& v);

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "hydrostatics/HullSums.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
 namespace {
 
 constexpr const char* kInch = "\"";
-constexpr double kCubicInchesPerFoot = 1728;
 constexpr double kSquareInchesPerFoot = 144;
 
 }  // namespace

@@ -1,55 +1,86 @@
 #include "hydrostatics/Upright.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace tarvel {
 namespace {
-
-constexpr double kCubicInchesPerGallon = 231;
 
 struct Point2 {
   double a = 0, b = 0;
 };
 
-// One station's immersed section, built as a fan of triangles from the
-// centre line at the waterline: twice its signed area (both sides) and the
-// first moments of the modelled half about the centre line (x) and the base
-// line (y).
-struct Section {
-  double area2 = 0;  // A(j)
-  double momentX = 0, momentY = 0;
-
-  void add(Point2 p1, Point2 p2, Point2 p3) {
-    const double d = (p1.a * p2.b - p2.a * p1.b) + (p2.a * p3.b - p3.a * p2.b) + (p3.a * p1.b - p1.a * p3.b);
+// One station's immersed section, built as a fan of triangles from
+// W = (0, wl) on the centre line at the waterline. The terms of W's zero x
+// are left out of the sums, which changes no bit of them.
+struct Section : StationSection {
+  void add(double wl, Point2 p2, Point2 p3) {
+    const double d = -(p2.a * wl) + (p2.a * p3.b - p3.a * p2.b) + p3.a * wl;
     area2 += d;
     const double half = d / 2;
-    momentX += half * (p1.a + p2.a + p3.a) / 3;
-    momentY += half * (p1.b + p2.b + p3.b) / 3;
+    momentX += half * (p2.a + p3.a) / 3;
+    momentY += half * (wl + p2.b + p3.b) / 3;
   }
 };
 
-// Z where the line through a point (y, z) with the slope dz/dy meets the
-// waterline; the small constant keeps a level pair from dividing by zero,
-// and a pair that still would falls back to the point itself.
-double crossingZ(double wl, double y, double z, double dy, double dz) {
-  const double d = dy + 1e-14;
-  if (d == 0) return z;
-  const double at = (wl - y) * dz / d + z;
-  return std::isfinite(at) ? at : z;
-}
+// The immersed profile, points taken as (Z, Y), as a fan of signed
+// triangles from V on the waterline over the part below the waterline of
+// each edge of its boundary, walked down the stem, aft along the keel line
+// and up the transom. The stretches of waterline that close the profile
+// add nothing, since V lies on them, so the sum is the profile's area for
+// any shape, also one with several wet stretches. The same walk finds the
+// ends of the waterline: a forward end where the stem or the keel line
+// goes into the water, an aft end where the keel line or the transom comes
+// out of it, the outermost of each; a point on the waterline counts as out
+// of the water.
+class ProfileWalk {
+ public:
+  ProfileWalk(double wl, double maxZ) : v_{maxZ / 2, wl} {}
 
-// Profile triangles with the common corner V, points taken as (Z, Y).
-struct Lateral {
-  Point2 v;
-  double area = 0, ly = 0, lz = 0;
-
-  void add(Point2 b, Point2 c) {
-    const double a =
-        std::fabs(0.5 * ((v.a * b.b - b.a * v.b) + (b.a * c.b - c.a * b.b) + (c.a * v.b - v.a * c.b)));
-    area += a;
-    ly += a * (v.b + b.b + c.b) / 3;
-    lz += a * (v.a + b.a + c.a) / 3;
+  enum class Edge { Stem, Keel, Transom };
+  void add(Point2 a, Point2 b, Edge edge) {
+    const double wl = v_.b;
+    const bool wetA = a.b < wl, wetB = b.b < wl;
+    if (wetA && wetB) {
+      triangle(a, b);
+      return;
+    }
+    if (wetA == wetB) return;
+    const Point2 c{CrossingZ(wl, a.a, a.b, b.a, b.b), wl};
+    if (wetB) {
+      triangle(c, b);
+      if (edge != Edge::Transom && (!fwdFound_ || c.a < fwd_)) fwd_ = c.a, fwdFound_ = true;
+    } else {
+      triangle(a, c);
+      if (edge != Edge::Stem && (!aftFound_ || c.a > aft_)) aft_ = c.a, aftFound_ = true;
+    }
   }
+
+  void store(UprightFigures& f, double maxZ) const {
+    f.WaterlineFwdZ = fwdFound_ ? fwd_ : 0;
+    f.WaterlineAftZ = aftFound_ ? aft_ : maxZ;
+    f.LateralArea = area_;
+    if (area_ != 0) {
+      f.ClaY = ly_ / area_;
+      f.ClaZ = lz_ / area_;
+    }
+  }
+
+ private:
+  void triangle(Point2 b, Point2 c) {
+    const Point2 v = v_;
+    const double a = 0.5 * ((v.a * b.b - b.a * v.b) + (b.a * c.b - c.a * b.b) + (c.a * v.b - v.a * c.b));
+    area_ += a;
+    ly_ += a * (v.b + b.b + c.b) / 3;
+    lz_ += a * (v.a + b.a + c.a) / 3;
+  }
+
+  Point2 v_;
+  double area_ = 0, ly_ = 0, lz_ = 0;
+  double fwd_ = 0, aft_ = 0;
+  bool fwdFound_ = false, aftFound_ = false;
 };
 
 }  // namespace
@@ -109,30 +140,30 @@ void StoreFigures(HydroResults& r, const UprightFigures& f) {
 UprightOutcome ComputeUpright(const HullGeometry& h, double wl, double density, double maxZ,
                               const UprightFigures& previous) {
   UprightOutcome out;
-  UprightFigures& f = out.figures;
-  f = previous;
-  f.DisplacedVolume = 0;
-  f.WaterlineLength = 0;
-  f.PrismaticCoeff = 0;
-  const int n = h.chines;
+  out.figures = previous;
+  const StationIntegral sums = UprightSections(h, wl, out);
+  FinishUpright(h, wl, density, maxZ, sums, out);
+  return out;
+}
 
-  // Sections, and the volume between them with section areas linear along
-  // the keel line's Z. The volume starts at station 1: nothing ahead of it.
-  double volume = 0, momentZ = 0;                 // both sides
-  double halfArea = 0, momentX = 0, momentY = 0;  // the modelled half
-  double amax = 0;
-  Section before;
+StationIntegral UprightSections(const HullGeometry& h, double wl, UprightOutcome& out) {
+  const int n = h.chines;
+  StationIntegral sums;
+  // Filled here and copied out at the end: written through `out` the
+  // points would have to be read again after every store.
+  WaterplaneStation waterplane[kChinePoints + 1];
+  double area[kChinePoints + 1] = {};
+  bool aboveSheer = false;
   for (int j = 1; j <= kChinePoints; ++j) {
     Section sec;
-    const Point2 w{0, wl};
-    if (h.Y[1][j] <= wl) sec.add(w, {0, h.Y[1][j]}, {h.X[1][j], h.Y[1][j]});
-    WaterplaneStation& p = out.waterplane[j];
+    if (h.Y[1][j] <= wl) sec.add(wl, {0, h.Y[1][j]}, {h.X[1][j], h.Y[1][j]});
+    WaterplaneStation& p = waterplane[j];
     p.Xw = h.X[1][j];
     p.Zw = h.Z[1][j];
     for (int i = 1; i <= n - 1; ++i) {
       const double y0 = h.Y[i][j], y1 = h.Y[i + 1][j];
       if (y1 < wl) {
-        sec.add(w, {h.X[i][j], y0}, {h.X[i + 1][j], y1});
+        sec.add(wl, {h.X[i][j], y0}, {h.X[i + 1][j], y1});
         p.Xw = h.X[i + 1][j];
         continue;
       }
@@ -146,102 +177,72 @@ UprightOutcome ComputeUpright(const HullGeometry& h, double wl, double density, 
         p.Xw = h.X[i][j] + (h.X[i + 1][j] - h.X[i][j]) * t;
         p.Zw = h.Z[i][j] + (h.Z[i + 1][j] - h.Z[i][j]) * t;
       }
-      sec.add(w, {h.X[i][j], y0}, {p.Xw, wl});
+      sec.add(wl, {h.X[i][j], y0}, {p.Xw, wl});
       break;
     }
-    out.sectionArea[j] = sec.area2;
-
-    if (j > 1) {
-      const double z1 = h.Z[1][j - 1], z2 = h.Z[1][j], span = z2 - z1;
-      const double a1 = before.area2, a2 = sec.area2;
-      volume += (a1 + a2) / 2 * span;
-      momentZ += span * (a1 * (2 * z1 + z2) + a2 * (z1 + 2 * z2)) / 6;
-      halfArea += (a1 + a2) / 4 * span;
-      momentX += (before.momentX + sec.momentX) / 2 * span;
-      momentY += (before.momentY + sec.momentY) / 2 * span;
-    }
-    if (sec.area2 > amax) amax = sec.area2;
-    before = sec;
+    area[j] = sec.area2;
+    sums.Add(h.Z[1][j], sec);
+    if (wl > h.Y[n][j]) aboveSheer = true;
   }
-  f.DisplacedVolume = volume;
+  std::copy(std::begin(waterplane), std::end(waterplane), std::begin(out.waterplane));
+  std::copy(std::begin(area), std::end(area), std::begin(out.sectionArea));
+  out.aboveSheer = aboveSheer;
+  return sums;
+}
 
-  for (int j = 1; j <= kChinePoints; ++j)
-    if (wl > h.Y[n][j]) out.aboveSheer = true;
-  if (out.aboveSheer) return out;
-
-  // Lateral area and the ends of the waterline, in the profile plane (Z, Y).
-  Lateral lat;
-  lat.v = {maxZ / 2, wl};
-  double fwdZ = 0, aftZ = maxZ;
+void UprightProfile(const HullGeometry& h, double wl, double maxZ, UprightFigures& f) {
+  const int n = h.chines;
   auto P = [&](int c, int j) { return Point2{h.Z[c][j], h.Y[c][j]}; };
-  for (int i = n; i >= 2; --i) {
-    const double yi = h.Y[i][1], yb = h.Y[i - 1][1];
-    if (yi >= wl && yb < wl) {
-      fwdZ = crossingZ(wl, yi, h.Z[i][1], yi - yb, h.Z[i][1] - h.Z[i - 1][1]);
-      lat.add(P(i - 1, 1), {fwdZ, wl});
-    } else if (yb < wl) {
-      lat.add(P(i - 1, 1), P(i, 1));
-    }
-  }
-  for (int j = 1; j <= kChinePoints - 1; ++j) {
-    const double ya = h.Y[1][j], yb = h.Y[1][j + 1];
-    if (ya >= wl && yb < wl) {
-      fwdZ = crossingZ(wl, ya, h.Z[1][j], yb - ya, h.Z[1][j + 1] - h.Z[1][j]);
-      lat.add(P(1, j + 1), {fwdZ, wl});
-    } else if (ya < wl && yb < wl) {
-      lat.add(P(1, j), P(1, j + 1));
-    } else if (ya < wl && yb >= wl) {
-      aftZ = crossingZ(wl, ya, h.Z[1][j], yb - ya, h.Z[1][j + 1] - h.Z[1][j]);
-      lat.add(P(1, j), {aftZ, wl});
-    }
-  }
-  for (int i = 1; i <= n - 1; ++i) {
-    const double ya = h.Y[i][13], yb = h.Y[i + 1][13];
-    if (ya < wl && yb >= wl) {
-      aftZ = crossingZ(wl, ya, h.Z[i][13], yb - ya, h.Z[i + 1][13] - h.Z[i][13]);
-      lat.add(P(i, 13), {aftZ, wl});
-    } else if (yb < wl) {
-      lat.add(P(i, 13), P(i + 1, 13));
-    }
-  }
-  f.WaterlineFwdZ = fwdZ;
-  f.WaterlineAftZ = aftZ;
-  f.LateralArea = lat.area;
+  ProfileWalk walk(wl, maxZ);
+  for (int i = n; i >= 2; --i) walk.add(P(i, 1), P(i - 1, 1), ProfileWalk::Edge::Stem);
+  for (int j = 1; j <= kChinePoints - 1; ++j) walk.add(P(1, j), P(1, j + 1), ProfileWalk::Edge::Keel);
+  for (int i = 1; i <= n - 1; ++i) walk.add(P(i, 13), P(i + 1, 13), ProfileWalk::Edge::Transom);
+  walk.store(f, maxZ);
 
-  // Results. A quotient whose divisor is 0 keeps the earlier value, and so
-  // do the speeds of a negative waterline length, which have no root.
-  f.WaterlineLength = static_cast<float>(aftZ - fwdZ);
-  const double length = f.WaterlineLength;
-  if (volume != 0) f.CbZ = momentZ / volume;
-  f.Displacement = static_cast<float>(density * volume / kCubicInchesPerGallon);
-  if (length != 0) f.DLRatio = (static_cast<double>(f.Displacement) / 2240) / std::pow(length * 0.01 / 12, 3);
-  if (length >= 0 && f.DLRatio > 0) f.SLRatio = 8.26 / std::pow(f.DLRatio, 0.311);
-  if (length >= 0) f.DisplacementSpeed = std::sqrt(length / 12) * 1.34;
-  if (lat.area != 0) {
-    f.ClaY = lat.ly / lat.area;
-    f.ClaZ = lat.lz / lat.area;
-  }
   const double dz = h.Z[2][13] - h.Z[2][10];
   if (dz != 0) f.ButtockAngle = std::fabs(std::atan((h.Y[2][13] - h.Y[2][10]) / dz)) * 180 / SharedState::PiConst;
+}
 
-  // Vertical and transverse centres from the same sections, integrated
-  // like the volume.
-  if (halfArea != 0) {
-    f.CbY = momentY / halfArea;
-    f.CbX = momentX / halfArea;
+void UprightBuoyancy(const StationIntegral& sums, double density, UprightFigures& f) {
+  const UprightFigures was = f;
+  f.DisplacedVolume = sums.Volume();
+  f.Displacement = DisplacementOf(f.DisplacedVolume, density);
+  sums.CentreZ(f.CbZ);
+  sums.CentresXY(f.CbX, f.CbY);
+  // A centre that overflowed on an absurd hull keeps its earlier value.
+  for (auto [v, earlier] : {std::pair{&f.CbZ, was.CbZ}, std::pair{&f.CbY, was.CbY}, std::pair{&f.CbX, was.CbX}})
+    if (!std::isfinite(*v)) *v = earlier;
+}
+
+void UprightLengthFigures(const StationIntegral& sums, UprightFigures& f) {
+  f.WaterlineLength = static_cast<float>(f.WaterlineAftZ - f.WaterlineFwdZ);
+  // A quotient whose divisor is 0 keeps the earlier value, and so do the
+  // speeds of a negative waterline length, which have no root.
+  const double length = f.WaterlineLength;
+  const double dl = length != 0 ? DLRatioOf(f.Displacement, f.WaterlineLength) : f.DLRatio;
+  if (std::isfinite(dl)) f.DLRatio = dl;
+  if (length >= 0 && f.DLRatio > 0) {
+    const double sl = SLRatioOf(f.DLRatio);
+    if (std::isfinite(sl)) f.SLRatio = sl;
   }
-  if (length * amax != 0) f.PrismaticCoeff = volume / (length * amax);
+  if (length >= 0) f.DisplacementSpeed = HullSpeedOf(length);
+  const double amax = sums.LargestSection();
+  f.PrismaticCoeff = length * amax != 0 ? f.DisplacedVolume / (length * amax) : 0;
+}
 
-  // A result that overflowed on an absurd hull keeps its earlier value.
-  auto finiteOr = [](double& v, double was) {
-    if (!std::isfinite(v)) v = was;
-  };
-  finiteOr(f.CbZ, previous.CbZ);
-  finiteOr(f.CbY, previous.CbY);
-  finiteOr(f.CbX, previous.CbX);
-  finiteOr(f.DLRatio, previous.DLRatio);
-  finiteOr(f.SLRatio, previous.SLRatio);
-  return out;
+void FinishUpright(const HullGeometry& hull, double wl, double density, double maxZ, const StationIntegral& sums,
+                   UprightOutcome& out) {
+  UprightFigures& f = out.figures;
+  if (out.aboveSheer) {
+    // Incomplete: the volume over the earlier figures.
+    f.DisplacedVolume = sums.Volume();
+    f.WaterlineLength = 0;
+    f.PrismaticCoeff = 0;
+    return;
+  }
+  UprightProfile(hull, wl, maxZ, f);
+  UprightBuoyancy(sums, density, f);
+  UprightLengthFigures(sums, f);
 }
 
 }  // namespace tarvel

@@ -7,6 +7,7 @@
 // Units: inches, square and cubic inches, pounds; only one side of the hull
 // is modelled, section areas count both sides, the lateral area is that of
 // one side and CbX is the transverse centre of the modelled half.
+#include "hydrostatics/HullSums.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -58,5 +59,25 @@ struct UprightOutcome {
 // value from `previous`; no result is ever NaN or infinite for finite points.
 UprightOutcome ComputeUpright(const HullGeometry& hull, double wl, double density, double maxZ,
                               const UprightFigures& previous);
+
+// The steps of a run, which the heel run's halves take too.
+//
+// Sections: each station's section from the centre line at the waterline,
+// its waterplane point and whether the waterline lies above its sheer, into
+// `out`; returns the sections integrated along the length.
+StationIntegral UprightSections(const HullGeometry& hull, double wl, UprightOutcome& out);
+// The profile below the waterline, its points taken as (Z, Y): the lateral
+// area and its centre, the ends of the waterline, and the buttock angle.
+void UprightProfile(const HullGeometry& hull, double wl, double maxZ, UprightFigures& f);
+// What follows from the volume: displacement and centre of buoyancy.
+void UprightBuoyancy(const StationIntegral& sums, double density, UprightFigures& f);
+// What follows from the waterline's ends and the displacement: waterline
+// length, D/L, S/L, hull speed and prismatic coefficient.
+void UprightLengthFigures(const StationIntegral& sums, UprightFigures& f);
+// The figures of a run from the integral of its sections: only the volume
+// when a sheer lies under water, else the profile of `hull` and what
+// follows.
+void FinishUpright(const HullGeometry& hull, double wl, double density, double maxZ, const StationIntegral& sums,
+                   UprightOutcome& out);
 
 }  // namespace tarvel

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "hydrostatics/HullSums.h"
 #include "hydrostatics/ResultsList.h"
 #include "hydrostatics/Upright.h"
 #include "hydrostatics/WaterlineSlider.h"
@@ -12,11 +13,10 @@
 namespace tarvel {
 namespace {
 
-constexpr double kCubicInchesPerGallon = 231;
 constexpr int kMaxContourLayers = 10;
 
 double heldDisplacement(const SharedState& s) {
-  return s.DisplacedVolume.Num() * s.WaterDensity.Num() / kCubicInchesPerGallon;
+  return PoundsOfWater(s.DisplacedVolume.Num(), s.WaterDensity.Num());
 }
 
 // The displacement at a waterline, computed aside without touching the
@@ -24,7 +24,7 @@ double heldDisplacement(const SharedState& s) {
 double displacementAt(const SharedState& s, double wl) {
   const UprightOutcome out =
       ComputeUpright(GeometryOf(s, s.Chines()), wl, s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
-  return out.figures.DisplacedVolume * s.WaterDensity.Num() / kCubicInchesPerGallon;
+  return PoundsOfWater(out.figures.DisplacedVolume, s.WaterDensity.Num());
 }
 
 // Puts the slider at `value` and computes there, also when it already
@@ -52,6 +52,16 @@ int SliderTenths(double height) {
   return static_cast<int>(v);
 }
 
+double TargetOf(float displacement) {
+  const double v = displacement;
+  if (v == 0 || !std::isfinite(v)) return v;
+  constexpr int kSingleDigits = 7;
+  const int decimals = kSingleDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  if (decimals >= 0) return RoundDecimals(v, decimals);
+  const double unit = std::pow(10.0, -decimals);
+  return std::nearbyint(v / unit) * unit;
+}
+
 void EnterWaterlineClick(SharedState& s, const HydroSurfaces& views) {
   MainWindowControls& c = s.Form1;
   if (c.EnterWaterline) {
@@ -70,7 +80,7 @@ void EnterWaterlineClick(SharedState& s, const HydroSurfaces& views) {
 
 void DisplacementClick(SharedState& s, const HydroSurfaces& views) {
   s.WaterlineHeight = 0.0;
-  if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = s.Displacement != 0 ? double(s.Displacement) : 250.0;
+  if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = s.Displacement != 0 ? TargetOf(s.Displacement) : 250.0;
   const auto answer =
       s.Dialog().Input("Enter a target displacement in pounds:", "Displacement", s.TargetDisplacement.Str());
   const std::string text = answer.value_or("");
@@ -158,7 +168,7 @@ void EnterPitchClick(SharedState& s, const HydroSurfaces& views) {
   PitchHull(s);
   SetSliderMaximum(s, views, SliderTenths(s.MaxY.Num()));
   if (s.Form1.HScroll1Visible) {
-    if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = double(s.Displacement);
+    if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = TargetOf(s.Displacement);
     s.WaterlineHeight = 0.0;
     SearchTargetWaterline(s, views);
   } else {

@@ -14,6 +14,11 @@ namespace tarvel {
 // to the range of an int (a slider's maximum of 10 x MaxY, for one).
 int SliderTenths(double height);
 
+// A single-precision displacement as a target: the value its plain decimal
+// form shows, seven significant digits (298.170532... is 298.1705), so
+// that the Displacement prompt offers that form.
+double TargetOf(float displacement);
+
 void EnterWaterlineClick(SharedState& s, const HydroSurfaces& views);
 void DisplacementClick(SharedState& s, const HydroSurfaces& views);
 void EnterPitchClick(SharedState& s, const HydroSurfaces& views);

@@ -38,6 +38,12 @@ bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const Chi
   const HullGeometry hull = GeometryOf(grid, s.Chines());
   const UprightOutcome out =
       ComputeUpright(hull, s.WaterlineHeight.Num(), s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
+  ShowUprightRun(s, views, out);
+  if (out.aboveSheer) lowerBelowSheer(s, views, hull);
+  return !out.aboveSheer;
+}
+
+void ShowUprightRun(SharedState& s, const HydroSurfaces& views, const UprightOutcome& out) {
   if (views.Picture2) {
     DrawWaterplaneOutline(*views.Picture2, out.waterplane);
     views.Picture2->Refresh();
@@ -45,13 +51,9 @@ bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const Chi
   // A file that cannot be written loses only the file.
   WriteWaterplaneFile(out.waterplane, s);
   StoreFigures(s, out.figures);
-  if (out.aboveSheer) {
-    lowerBelowSheer(s, views, hull);
-    return false;
-  }
+  if (out.aboveSheer) return;
   s.Status().SetText(1, HydroStatusLine(s));
   ReportResults(s);
-  return true;
 }
 
 void FreshwaterClick(SharedState& s, const HydroSurfaces& views) { useWater(s, views, !s.Form1.Freshwater); }

@@ -21,6 +21,11 @@ inline constexpr double kSeaWaterDensity = 8.5556;
 bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views);
 bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const ChinePointGrid& grid);
 
+// Shows a run's outcome: draws and writes the waterplane outline and
+// stores the figures; a complete run also writes the status line and fills
+// the results list.
+void ShowUprightRun(SharedState& s, const HydroSurfaces& views, const UprightOutcome& out);
+
 // The water items of the Calculations menu. Each choice switches to the
 // other water, also a choice of the item already checked, and recomputes at
 // the current waterline without a repaint.

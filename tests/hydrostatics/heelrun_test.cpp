@@ -34,36 +34,40 @@ double WallSidedLever(double heelDegrees, double t) {
 TEST(HeelDecisionTest, FirstRowThatApplies) {
   struct Row {
     double v, target;
-    bool raised;
+    bool raised, sheerUnderWater;
     HeelStep step;
+    double next;  // the waterline of a lowering or a raise, from WL 6
+    bool outOfRange;
   };
   const Row rows[] = {
-      {14.9, 10, false, HeelStep::Fail},      // sunk, even close to the target
-      {0, 0, false, HeelStep::Fail},
-      {NAN, 100, false, HeelStep::Fail},
-      {116, 100, false, HeelStep::Lower},
-      {116, 100, true, HeelStep::Fail},       // no lowering after a raise
-      {84, 100, false, HeelStep::Raise},
-      {84, 100, true, HeelStep::Raise},
-      {115, 100, true, HeelStep::Converged},  // 15 either way is close enough
-      {85, 100, false, HeelStep::Converged},
-      {15, 20, false, HeelStep::Converged},
+      {14.9, 10, false, false, HeelStep::Fail, 0, false},  // sunk, even close to the target
+      {0, 0, false, false, HeelStep::Fail, 0, false},
+      {NAN, 100, false, false, HeelStep::Fail, 0, false},
+      {120, 100, false, false, HeelStep::Lower, 6 - 0.333 * 6 * 20 / 120, false},
+      {120, 100, true, false, HeelStep::Fail, 0, false},  // no lowering after a raise
+      // With its deck edge under water the displacement up to the sheer
+      // is a lower bound: too much already lowers, anything less floods.
+      {120, 100, false, true, HeelStep::Lower, 6 - 0.333 * 6 * 20 / 120, false},
+      {120, 100, true, true, HeelStep::Fail, 0, false},
+      {100, 100, false, true, HeelStep::Fail, 0, false},
+      {80, 100, false, true, HeelStep::Fail, 0, false},
+      {80, 100, false, false, HeelStep::Raise, 6 + 0.1 * 6 * 20 / 80, false},
+      {80, 100, true, false, HeelStep::Raise, 6 + 0.1 * 6 * 20 / 80, false},
+      {16, 100000, false, false, HeelStep::Raise, 6 + 0.1 * 6 * 99984 / 16, true},  // beyond the slider
+      {1e6, 20, false, false, HeelStep::Lower, 6 - 0.333 * 6 * (1e6 - 20) / 1e6, false},
+      {115, 100, true, false, HeelStep::Converged, 0, false},  // 15 either way is close enough
+      {85, 100, false, false, HeelStep::Converged, 0, false},
+      {15, 20, false, false, HeelStep::Converged, 0, false},
   };
-  for (const Row& r : rows) EXPECT_EQ(DecideHeelStep(r.v, r.target, r.raised), r.step) << r.v << " " << r.target;
-}
-
-TEST(HeelHalfTest, UprightHalfMatchesTheUprightHydrostatics) {
-  SharedState s;
-  SetBox(s, 12);
-  s.OffsetX[0][1] = 0.01, s.OffsetX[0][2] = 6.0;  // a stem, so the sections differ
-  RunModelRepaint(s);
-  const HullGeometry hull = GeometryOf(s, s.Chines());
-  const UprightOutcome up = ComputeUpright(hull, 7, 8.3305, s.MaxZ.Num(), {});
-  const HalfBuoyancy half = HeeledHalfBuoyancy(hull, 0, 7);
-  EXPECT_NEAR(half.DisplacedVolume, up.figures.DisplacedVolume, 1e-6);
-  EXPECT_NEAR(half.CbX, up.figures.CbX, 1e-9);
-  EXPECT_NEAR(half.CbY, up.figures.CbY, 1e-9);
-  EXPECT_NEAR(half.CbZ, up.figures.CbZ, 1e-9);
+  for (const Row& r : rows) {
+    const HeelDecision d = DecideHeelStep({r.v, r.target, r.raised, r.sheerUnderWater, 6, 200});
+    EXPECT_EQ(d.step, r.step) << r.v << " " << r.target;
+    if (r.step != HeelStep::Lower && r.step != HeelStep::Raise) continue;
+    EXPECT_DOUBLE_EQ(d.waterline, r.next) << r.v << " " << r.target;
+    EXPECT_EQ(d.outOfRange, r.outOfRange) << r.v << " " << r.target;
+  }
+  // A lowering to where the slider shows no waterline is out of range.
+  EXPECT_TRUE(DecideHeelStep({1e6, 20, false, false, 0.05, 200}).outOfRange);
 }
 
 TEST(HeelHalfTest, TheHalfIsClosedAlongItsTurnedCentreLine) {
@@ -74,9 +78,33 @@ TEST(HeelHalfTest, TheHalfIsClosedAlongItsTurnedCentreLine) {
   SetBox(s, 12);
   const HullGeometry hull = GeometryOf(s, s.Chines());
   const double h = 15 * kHeelPi / 180, wl = 5.8;
-  const double low = HeeledHalfBuoyancy(hull, -h, wl).DisplacedVolume;
-  const double high = HeeledHalfBuoyancy(hull, h, wl).DisplacedVolume;
+  const double low = HeeledHalfSums(hull, -h, wl).Volume();
+  const double high = HeeledHalfSums(hull, h, wl).Volume();
   EXPECT_NEAR((low + high) / 2, 24 * wl / std::cos(h) * 144, 1e-6);
+}
+
+// One pass at a given waterline, without a window: the box's lever equals
+// the wall-sided formula while neither a bottom corner nor a deck edge
+// leaves or enters the water (at 30 degrees a bottom corner comes out).
+TEST(HeelPassTest, TheBoxsLeverIsTheWallSidedOne) {
+  for (const double heel : {5.0, 15.0}) {
+    SharedState s;
+    SetBox(s, 12);
+    s.WaterlineHeight = 5.8;
+    const double h = heel * kHeelPi / 180;
+    s.CgX = 10 * std::sin(h);  // KG 10, turned by the heel
+    s.CgY = 10 * std::cos(h);
+    HeelRunValues v;
+    HeelPass(s, {}, GeometryOf(s, s.Chines()), -h, v);
+    EXPECT_FALSE(v.SheerUnderWater);
+    // Within the single precision of the halves' displacements, which weigh their centres.
+    EXPECT_NEAR(v.HeelLeverArm, WallSidedLever(heel, 5.8 / std::cos(h)), 1e-6) << heel;
+    EXPECT_NEAR(v.RightingMoment, v.HeelLeverArm / 12 * v.HeeledDisplacement, 1e-9);
+    // The shared centre is the pass's own.
+    EXPECT_EQ(s.CbX.Num(), v.HeeledBuoyancy[0]);
+    EXPECT_EQ(s.CbY.Num(), v.HeeledBuoyancy[1]);
+    EXPECT_EQ(s.CbZ.Num(), v.HeeledBuoyancy[2]);
+  }
 }
 
 TEST(HeelRunTest, TheBoxRightsItselfByItsWallSidedLever) {
@@ -132,6 +160,18 @@ TEST(HeelRunTest, AConvergedRunLeavesItsDrawingOnTheScreen) {
   EXPECT_EQ(h.picture2.Of(Primitive::Kind::Arc, StandardColour(5)).size() >= 1, true);
 }
 
+// Every chine point and offset of the first two chines, coordinate by coordinate.
+std::vector<double> PointsAndOffsets(const SharedState& s) {
+  std::vector<double> all;
+  for (int c = 1; c <= 2; ++c) {
+    for (int j = 1; j <= kChinePoints; ++j)
+      for (int k = 1; k <= 3; ++k) all.push_back(s.ChinePoints[c][j][k].Num());
+    for (int b = 0; b < kBulkheads; ++b)
+      for (int k = 1; k <= 3; ++k) all.push_back(s.Offset(k, b, c).Num());
+  }
+  return all;
+}
+
 TEST(HeelRunTest, NeitherPointsNorOffsetsMove) {
   for (const bool autoSpline : {true, false}) {
     for (const double heel : {15.0, 70.0}) {  // converged, and failed with the deck awash
@@ -140,23 +180,11 @@ TEST(HeelRunTest, NeitherPointsNorOffsetsMove) {
       FloatBox(s, h);
       s.Form1.AutoSpline = autoSpline;
       RunModelRepaint(s);
-      std::vector<double> before;
-      for (int c = 1; c <= 2; ++c) {
-        for (int j = 1; j <= kChinePoints; ++j)
-          for (int k = 1; k <= 3; ++k) before.push_back(s.ChinePoints[c][j][k].Num());
-        for (int b = 0; b < kBulkheads; ++b)
-          for (int k = 1; k <= 3; ++k) before.push_back(s.Offset(k, b, c).Num());
-      }
+      const std::vector<double> before = PointsAndOffsets(s);
       s.HeelAngle = heel;
       s.TargetDisplacement = static_cast<double>(s.Displacement);
       EXPECT_EQ(HeelHull(s, h.views()), heel == 15.0);
-      std::vector<double> after;
-      for (int c = 1; c <= 2; ++c) {
-        for (int j = 1; j <= kChinePoints; ++j)
-          for (int k = 1; k <= 3; ++k) after.push_back(s.ChinePoints[c][j][k].Num());
-        for (int b = 0; b < kBulkheads; ++b)
-          for (int k = 1; k <= 3; ++k) after.push_back(s.Offset(k, b, c).Num());
-      }
+      const std::vector<double> after = PointsAndOffsets(s);
       ASSERT_EQ(before.size(), after.size());
       for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(std::memcmp(&before[i], &after[i], sizeof(double)), 0) << autoSpline << " " << heel << " " << i;
@@ -164,20 +192,83 @@ TEST(HeelRunTest, NeitherPointsNorOffsetsMove) {
   }
 }
 
-TEST(HeelRunTest, ASheerUnderWaterFailsAtOnceWithoutLoweringTheSlider) {
+// Heeled far enough, the box's low deck edge starts under the upright
+// waterline; a run that lowers the waterline brings it out again.
+TEST(HeelRunTest, ADeckEdgeUnderWaterAtTheStartStillConverges) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);      // 747.8 pounds at WL 6
+  s.HeelAngle = 45.0;  // the low deck edge at 8 sin 45 = 5.66
+  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  HeelRunValues v;
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+  EXPECT_FALSE(v.SheerUnderWater);
+  EXPECT_NEAR(s.WaterlineHeight.Num(), 3.51, 0.1);
+  EXPECT_LE(std::fabs(v.HeeledDisplacement - 747.8), kHeelTolerance);
+  EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:45.0 degrees, displ:", 0), 0u) << s.Status().Text(1);
+}
+
+TEST(HeelRunTest, TheSampleHullHeeledWithItsSheerUnderWaterConverges) {
+  SharedState s;  // the built-in sample hull
+  CalcHarness h(s);
+  s.PlotterScaleX = 500;
+  s.PlotterScaleY = 500;
+  RunModelRepaint(s);
+  EnterWaterlineClick(s, h.views());
+  ASSERT_TRUE(SetSliderValue(s, h.views(), 120));
+  EXPECT_NEAR(s.Displacement, 1979, 1);
+  s.HeelAngle = 25.0;
+  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  const HullGeometry low = RotatedHull(GeometryOf(s, s.Chines()), -25 * kHeelPi / 180);
+  double sheer = 1000;
+  for (int j = 1; j <= kChinePoints; ++j) sheer = std::min(sheer, low.Y[low.chines][j]);
+  EXPECT_NEAR(sheer, 10.4, 0.05);  // under the upright waterline
+
+  HeelRunValues v;
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+  EXPECT_NEAR(s.WaterlineHeight.Num(), 9.1, 0.15);
+  EXPECT_LT(s.WaterlineHeight.Num(), sheer);
+  EXPECT_FALSE(v.SheerUnderWater);
+  EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:25.0 degrees, displ:", 0), 0u) << s.Status().Text(1);
+}
+
+TEST(HeelRunTest, AHullThatWouldFloodFailsWithWhatItMeasured) {
   SharedState s;
   CalcHarness h(s);
   FloatBox(s, h, 100);
-  s.HeelAngle = 60.0;  // the low sheer at 20 cos 60 - 12 sin 60 = -0.4
+  s.HeelAngle = 60.0;  // the low sheer at 20 cos 60 - 12 sin 60 = -0.4: awash at every waterline
   s.TargetDisplacement = static_cast<double>(s.Displacement);
   HeelRunValues v;
   EXPECT_FALSE(HeelHull(s, h.views(), &v));
+  EXPECT_TRUE(v.SheerUnderWater);
+  EXPECT_GT(v.HeeledDisplacement, 0);
+  // The slider is not lowered for the turned points.
   EXPECT_EQ(s.Form1.HScroll1Max, 200);
-  EXPECT_EQ(s.Form1.HScroll1Value, 100);
-  EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:10.0\" at:60.0 degrees, displ:0lbs. Click \"OD\" logo.");
+  EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:" + FormatNumber(s.WaterlineHeight.Num(), "0.0") +
+                                    "\" at:60.0 degrees, displ:" + FormatNumber(v.HeeledDisplacement, "0") +
+                                    "lbs. Click \"OD\" logo.");
   // The list keeps the upright lines of the last hydrostatic run.
   EXPECT_EQ(s.Form1.Combo1Text, "Results");
-  EXPECT_EQ(s.Form1.Combo1Items.at(0), "Waterline heighth: 10.0 in.\"");
+  EXPECT_EQ(s.Form1.Combo1Items.at(0),
+            "Waterline heighth: " + FormatNumber(s.Form1.HScroll1Value * 0.1, "0.0 in.") + "\"");
+}
+
+TEST(HeelRunTest, ARunOutOfPassesFails) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);
+  s.HeelAngle = 45.0;  // takes several passes
+  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  HeelRunValues v;
+  EXPECT_FALSE(HeelHull(s, h.views(), &v, 2));
+  EXPECT_EQ(v.Passes, 2);
+  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:", 0), 0u) << s.Status().Text(1);
+
+  HeelRunValues all;
+  FloatBox(s, h);
+  ASSERT_TRUE(HeelHull(s, h.views(), &all));
+  EXPECT_GT(all.Passes, 2);
+  EXPECT_LT(all.Passes, kMaxHeelPasses / 10);
 }
 
 TEST(HeelRunTest, AHullOutOfTheWaterFailsWithoutANaNCentre) {
@@ -232,7 +323,7 @@ TEST(HeelRunTest, TwoRunsInARowAimAtTheSameTarget) {
   EXPECT_EQ(s.Displacement, upright);
   Dialogs(s).inputs.push_back("15");
   EnterHeelClick(s, h.views());
-  EXPECT_EQ(s.TargetDisplacement.Num(), static_cast<double>(upright));
+  EXPECT_EQ(s.TargetDisplacement.Num(), TargetOf(upright));
   EXPECT_EQ(Dialogs(s).prompts.at(0).prompt, "Enter a hull heel angle in degrees:");
   EXPECT_EQ(Dialogs(s).prompts.at(0).title, "Heel Angle");
   EXPECT_EQ(Dialogs(s).prompts.at(0).defaultText, "15");
@@ -286,11 +377,11 @@ TEST(HeelResultsTest, TheFifteenLines) {
   SharedState s;
   s.HeelAngle = 15.0;
   s.WaterlineHeight = 5.8;
-  s.CbX = 2.95, s.CbY = 3.04, s.CbZ = 72.0;
   s.CgX = 2.588, s.CgY = 9.659, s.CgZ = 72.0;
   s.BallastWeight = 50.0;
   HeelRunValues v;
   v.HeeledDisplacement = 1245.5;
+  v.HeeledBuoyancy[0] = 2.95, v.HeeledBuoyancy[1] = 3.04, v.HeeledBuoyancy[2] = 72.0;
   v.HeelLeverArm = 0.362;
   v.RightingMoment = 37.57;
   v.HeeledLowestY = -3.1;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "hydrostatics/Upright.h"
+#include "model/ChinePoints.h"
 
 namespace tarvel {
 namespace {
@@ -197,6 +200,49 @@ TEST(UprightTest, DivisionsByZeroKeepTheirValues) {
   HullGeometry flat = Prism(24, 0, 24, 20);
   flat.Z[2][13] = flat.Z[2][10];
   EXPECT_EQ(ComputeUpright(flat, 6, kFresh, 144, before).figures.ButtockAngle, 19);
+}
+
+// The profile (stem from the sheer down, keel line, transom up) cut at the
+// waterline as a polygon, and its area by the shoelace formula: a reference
+// worked out apart from the run's fan of triangles.
+double ClippedProfileArea(const HullGeometry& h, double wl) {
+  std::vector<std::pair<double, double>> outline;  // (Z, Y)
+  for (int c = h.chines; c >= 1; --c) outline.push_back({h.Z[c][1], h.Y[c][1]});
+  for (int j = 2; j <= kChinePoints; ++j) outline.push_back({h.Z[1][j], h.Y[1][j]});
+  for (int c = 2; c <= h.chines; ++c) outline.push_back({h.Z[c][13], h.Y[c][13]});
+  std::vector<std::pair<double, double>> wet;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const auto [za, ya] = outline[i];
+    const auto [zb, yb] = outline[(i + 1) % outline.size()];
+    if (ya <= wl) wet.push_back({za, ya});
+    if ((ya <= wl) != (yb <= wl)) wet.push_back({za + (wl - ya) * (zb - za) / (yb - ya), wl});
+  }
+  double twice = 0;
+  for (size_t i = 0; i < wet.size(); ++i) {
+    const auto [za, ya] = wet[i];
+    const auto [zb, yb] = wet[(i + 1) % wet.size()];
+    twice += za * yb - zb * ya;
+  }
+  return twice / 2;
+}
+
+// The sample hull's keel line sags below its bulkheads' keel points, so at
+// a light draft it is wet in two stretches, which the stem's fan point
+// does not see whole.
+TEST(UprightTest, TheSampleHullAtLightDrafts) {
+  SharedState s;
+  RunModelRepaint(s);
+  const HullGeometry h = GeometryOf(s, s.Chines());
+  const UprightFigures light = ComputeUpright(h, 0.05, kFresh, s.MaxZ.Num(), {}).figures;
+  EXPECT_NEAR(light.LateralArea, ClippedProfileArea(h, 0.05), 1e-9);
+
+  // At WL 0 the keel is wet from bulkhead 1 to bulkhead 3, but for its
+  // point on bulkhead 2: the waterline runs over both stretches.
+  const UprightFigures dry = ComputeUpright(h, 0, kFresh, s.MaxZ.Num(), {}).figures;
+  EXPECT_NEAR(dry.WaterlineFwdZ, 28, 1e-9);
+  EXPECT_NEAR(dry.WaterlineAftZ, 96, 1e-9);
+  EXPECT_NEAR(dry.WaterlineLength, 68, 1e-5);
+  EXPECT_NEAR(dry.LateralArea, ClippedProfileArea(h, 0), 1e-9);
 }
 
 TEST(UprightTest, ButtockAngleUsesChineTwoAft) {

@@ -105,7 +105,6 @@ TEST(DisplacementTest, CancelOrZeroClearsTheWaterlineAndHidesTheResults) {
     SetBox(s, 12);
     CalcHarness h(s);
     SetSliderValue(s, h.views(), 50);
-    const float held = s.Displacement;
     Dialogs(s).inputs.push_back(answer);
     DisplacementClick(s, h.views());
     EXPECT_EQ(s.WaterlineHeight.Num(), 0);
@@ -115,7 +114,7 @@ TEST(DisplacementTest, CancelOrZeroClearsTheWaterlineAndHidesTheResults) {
     // The next one offers the present displacement.
     Dialogs(s).inputs.push_back(std::optional<std::string>{});
     DisplacementClick(s, h.views());
-    EXPECT_EQ(Dialogs(s).prompts.back().defaultText, PlainNumber(static_cast<double>(held)));
+    EXPECT_EQ(Dialogs(s).prompts.back().defaultText, "623.1647");  // the single-precision value's plain form
   }
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+// The sums that the upright run and the heel run both make of a hull: the
+// water's weight, the integration of the stations' sections along the
+// length, the crossing of a profile line with the waterline, and the
+// figures that follow from a displacement and a waterline length.
+//
+// Units: inches, square and cubic inches, pounds; densities in pounds per
+// US gallon.
+
+#include <cmath>
+
+namespace tarvel {
+
+inline constexpr double kCubicInchesPerGallon = 231;
+inline constexpr double kCubicInchesPerFoot = 1728;
+
+// The weight of `cubicInches` of water.
+double PoundsOfWater(double cubicInches, double density);
+// The same as the shared state keeps a displacement: single precision.
+float DisplacementOf(double cubicInches, double density);
+
+// One station's immersed section: twice its area (both sides), and the
+// first moments of the modelled half about the centre line (x) and the
+// base line (y).
+struct StationSection {
+  double area2 = 0;
+  double momentX = 0, momentY = 0;
+};
+
+// Sections added station by station, stem to transom, each at its keel
+// line's Z, the area taken as linear between two stations. Nothing is
+// counted ahead of the first station.
+class StationIntegral {
+ public:
+  void Add(double z, const StationSection& section) {
+    if (started_) {
+      const double z1 = lastZ_, span = z - z1;
+      const double a1 = last_.area2, a2 = section.area2;
+      volume_ += (a1 + a2) / 2 * span;
+      // The exact moment of an area linear in z over the span.
+      momentZ_ += span * (a1 * (2 * z1 + z) + a2 * (z1 + 2 * z)) / 6;
+      halfVolume_ += (a1 + a2) / 4 * span;
+      momentX_ += (last_.momentX + section.momentX) / 2 * span;
+      momentY_ += (last_.momentY + section.momentY) / 2 * span;
+    }
+    if (section.area2 > largest_) largest_ = section.area2;
+    started_ = true;
+    lastZ_ = z;
+    last_ = section;
+  }
+
+  double Volume() const { return volume_; }            // both sides
+  double LargestSection() const { return largest_; }   // twice the half area
+  // The centres of the volume; false (and nothing written) for no volume.
+  bool CentreZ(double& z) const;
+  bool CentresXY(double& x, double& y) const;  // x of the modelled half
+
+ private:
+  bool started_ = false;
+  double lastZ_ = 0;
+  StationSection last_;
+  double volume_ = 0, momentZ_ = 0;                 // both sides
+  double halfVolume_ = 0, momentX_ = 0, momentY_ = 0;  // the modelled half
+  double largest_ = 0;
+};
+
+// Z where the profile line from a = (za, ya) to b = (zb, yb) meets the
+// waterline. The small addend keeps a level pair from dividing by zero; a
+// pair that still would gives za.
+inline double CrossingZ(double wl, double za, double ya, double zb, double yb) {
+  const double z = za + (wl - ya) * (zb - za) / ((yb - ya) + 1e-14);
+  return std::isfinite(z) ? z : za;
+}
+
+// Displacement/length ratio: long tons over the cube of one hundredth of
+// the waterline length in feet, from the single-precision values. The
+// caller makes sure that the length is not 0.
+double DLRatioOf(float displacement, float length);
+// Speed/length ratio from a D/L ratio above 0.
+double SLRatioOf(double dlRatio);
+// Hull speed in knots from a waterline length of 0 or more.
+double HullSpeedOf(double length);
+
+}  // namespace tarvel

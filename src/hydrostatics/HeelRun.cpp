@@ -175,7 +175,7 @@ HeelView HeelViewOf(const MainWindowControls& c) {
 void SetHeelViewScale(const SharedState& s, DrawingSurface& area) {
   area.Clear();
   const double a = area.WidthPx() > 0 ? static_cast<double>(area.HeightPx()) / area.WidthPx() : 1;
-  const double h = s.HeelAngle.Num() * kHeelPi / 180;
+  const double h = s.HeelAngle.Num() * SharedState::ShortPi / 180;
   const double vm = s.ViewMargin, maxX = s.MaxX.Num(), maxY = s.MaxY.Num(), maxZ = s.MaxZ.Num();
   const double wl = s.WaterlineHeight.Num();
   switch (HeelViewOf(s.Form1)) {
@@ -330,7 +330,7 @@ void DrawHeelMarkers(const SharedState& s, DrawingSurface& area, const HeelRunVa
       area.Text(lever);
 
       const double big = std::hypot(cbX - cgX, cbY - cgY);
-      area.Arc(cgX, cgY, big, 0, kHeelPi / 2, magenta);
+      area.Arc(cgX, cgY, big, 0, SharedState::ShortPi / 2, magenta);
       area.Line(cgX, cgY + big + r, cgX - sh, cgY + big, magenta);
       area.Line(cgX, cgY + big - r, cgX - sh, cgY + big, magenta);
       area.Dot(cgX + big, cgY, magenta);
@@ -415,7 +415,7 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result,
   s.CgY = s.CbY.Num();
   s.CgZ = s.CbZ.Num();
   computeAt(s, views, SliderTenths(s.SavedWaterline.Num()));
-  const double a = -heel * kHeelPi / 180;
+  const double a = -heel * SharedState::ShortPi / 180;
   {
     const P2 g = rotate({s.CgX.Num(), s.CgY.Num()}, std::cos(a), std::sin(a));
     s.CgX = g.x;

@@ -9,7 +9,7 @@
 // half) and the modelled side turned up, mirrored (the high half). Each is
 // measured on its own rotated copy of the chine points, closed along its
 // rotated centre line; the shared chine points and offsets are never
-// touched. Angles go to radians with 3.1415, not PiConst.
+// touched. Angles go to radians with ShortPi, not PiConst.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,6 @@
 
 namespace tarvel {
 
-inline constexpr double kHeelPi = 3.1415;
 inline constexpr double kHeelTolerance = 15;  // pounds, either way
 // Far more passes than any run takes (a few dozen); a run that uses them
 // all has failed.

@@ -26,7 +26,7 @@ void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60) {
 
 // The wall-sided righting lever of the box at draft t with KG 10.
 double WallSidedLever(double heelDegrees, double t) {
-  const double h = heelDegrees * kHeelPi / 180;
+  const double h = heelDegrees * SharedState::ShortPi / 180;
   const double bm = 24.0 * 24.0 / (12 * t);
   return std::sin(h) * (t / 2 + bm - 10 + bm * std::tan(h) * std::tan(h) / 2);
 }
@@ -77,7 +77,7 @@ TEST(HeelHalfTest, TheHalfIsClosedAlongItsTurnedCentreLine) {
   SharedState s;
   SetBox(s, 12);
   const HullGeometry hull = GeometryOf(s, s.Chines());
-  const double h = 15 * kHeelPi / 180, wl = 5.8;
+  const double h = 15 * SharedState::ShortPi / 180, wl = 5.8;
   const double low = HeeledHalfSums(hull, -h, wl).Volume();
   const double high = HeeledHalfSums(hull, h, wl).Volume();
   EXPECT_NEAR((low + high) / 2, 24 * wl / std::cos(h) * 144, 1e-6);
@@ -91,7 +91,7 @@ TEST(HeelPassTest, TheBoxsLeverIsTheWallSidedOne) {
     SharedState s;
     SetBox(s, 12);
     s.WaterlineHeight = 5.8;
-    const double h = heel * kHeelPi / 180;
+    const double h = heel * SharedState::ShortPi / 180;
     s.CgX = 10 * std::sin(h);  // KG 10, turned by the heel
     s.CgY = 10 * std::cos(h);
     HeelRunValues v;
@@ -119,7 +119,7 @@ TEST(HeelRunTest, TheBoxRightsItselfByItsWallSidedLever) {
   ASSERT_TRUE(HeelHull(s, h.views(), &v));
 
   // The estimate: the box floating at its sheer, CbY 10, turned by the heel.
-  const double heel = 15 * kHeelPi / 180;
+  const double heel = 15 * SharedState::ShortPi / 180;
   EXPECT_NEAR(s.CgX.Num(), 10 * std::sin(heel), 1e-9);
   EXPECT_NEAR(s.CgY.Num(), 10 * std::cos(heel), 1e-9);
   EXPECT_NEAR(s.CgZ.Num(), 72, 1e-6);
@@ -219,7 +219,7 @@ TEST(HeelRunTest, TheSampleHullHeeledWithItsSheerUnderWaterConverges) {
   EXPECT_NEAR(s.Displacement, 1979, 1);
   s.HeelAngle = 25.0;
   s.TargetDisplacement = static_cast<double>(s.Displacement);
-  const HullGeometry low = RotatedHull(GeometryOf(s, s.Chines()), -25 * kHeelPi / 180);
+  const HullGeometry low = RotatedHull(GeometryOf(s, s.Chines()), -25 * SharedState::ShortPi / 180);
   double sheer = 1000;
   for (int j = 1; j <= kChinePoints; ++j) sheer = std::min(sheer, low.Y[low.chines][j]);
   EXPECT_NEAR(sheer, 10.4, 0.05);  // under the upright waterline

@@ -1,7 +1,12 @@
 #pragma once
-// Shared by the pen-plot reader targets: the input as a pen-plot file, read
-// back line by line as every reader reads it, and the point-line checks.
+// Shared by the pen-plot reader and conversion targets: the input as a
+// pen-plot file, read back line by line as every reader reads it, the
+// point-line checks and the checks of what a conversion writes.
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +38,49 @@ inline void CheckPoint(const std::string& line, bool keyword, const std::optiona
   Check(point->rest.empty() || (point->rest[0] == ' ' && line.size() >= point->rest.size() &&
                                 line.compare(line.size() - point->rest.size(), point->rest.size(), point->rest) == 0),
         "the rest of a point line is not its end: " + line);
+}
+
+// The plotter scales of a whole-file run, chosen by the input's length so
+// that the file itself stays as it is: the usual ones, unequal ones, and
+// the ends of what a calibration gives (one step per inch at the least).
+struct Scales {
+  double x, y;
+};
+inline Scales ScalesFor(size_t size) {
+  static constexpr Scales table[] = {{500, 500}, {500, 497}, {1016, 1016}, {1, 1}, {1, 1e9}, {1e9, 3}};
+  return table[size % (sizeof table / sizeof table[0])];
+}
+
+// A whole number as std::to_string writes a long long: an optional "-",
+// then digits without a leading zero, never "-0".
+inline std::optional<long long> WholeNumber(std::string_view text) {
+  if (text.empty() || text == "-0" || text.find_first_not_of("-0123456789") != std::string_view::npos) return {};
+  const size_t digits = text[0] == '-' ? 1 : 0;
+  if (text.size() == digits || (text[digits] == '0' && text.size() > digits + 1)) return {};
+  long long v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size()) return {};
+  return v;
+}
+
+// A written step count against the exact value (in long double) within the
+// tolerance, held at the ends of the long long range: an exact value far
+// beyond the range must be written as the range's end, not as 0.
+inline void CheckSteps(long long written, long double exact, long double tolerance, const std::string& what) {
+  constexpr long double low = std::numeric_limits<long long>::min();
+  constexpr long double high = std::numeric_limits<long long>::max();
+  auto held = [&](long double v) { return v < low ? low : v > high ? high : v; };
+  const long double w = written;
+  char exactText[40];
+  std::snprintf(exactText, sizeof exactText, "%.6Lg", exact);
+  Check(held(exact - tolerance) <= w && w <= held(exact + tolerance),
+        what + ": " + std::to_string(written) + " for " + exactText);
+}
+
+inline void CheckNoNonNumber(const std::vector<std::string>& out) {
+  for (const std::string& line : out)
+    Check(!contains(line, "nan") && !contains(line, "inf") && !contains(line, "NaN") && !contains(line, "Inf"),
+          "a value that is no number written: " + line);
 }
 
 }  // namespace tarvel::fuzz

@@ -1,6 +1,7 @@
 #include "development/HpglExport.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cfloat>
 
 #include "development/PenPlot.h"
 #include "development/Progress.h"
@@ -15,6 +16,13 @@ constexpr double kUnitsPerInch = 1016;
 
 // A number as the move lines write it: a blank where a "-" would be.
 std::string signedText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+// Plotter units of a coordinate in steps. One so large that the product
+// overflows a double is held at the end of the range like any other too
+// large to hold, not taken for a value that is no number.
+long long plotterUnits(double steps, double scale) {
+  return PlotSteps(std::clamp(steps * kUnitsPerInch / scale, -DBL_MAX, DBL_MAX));
+}
 
 }  // namespace
 
@@ -34,9 +42,8 @@ std::vector<std::string> HpglLines(const std::vector<std::string>& penPlot, doub
       out.push_back(tool == MarkerPen ? "SP 1;" : "SP 3;");
       selected = tool;
     }
-    const long long x = PlotSteps(test.point->x * kUnitsPerInch / scaleX);
-    const long long y = PlotSteps(test.point->y * kUnitsPerInch / scaleY);
-    out.push_back(move + signedText(x) + ", " + signedText(y) + ";");
+    out.push_back(move + signedText(plotterUnits(test.point->x, scaleX)) + ", " +
+                  signedText(plotterUnits(test.point->y, scaleY)) + ";");
   }
   return out;
 }

@@ -18,7 +18,8 @@
 namespace tarvel {
 
 // The HP-GL lines of one pen-plot file's lines (coordinates in steps of the
-// given scales).
+// given scales). A coordinate beyond the range of a long long is held at
+// its end.
 std::vector<std::string> HpglLines(const std::vector<std::string>& penPlot, double scaleX, double scaleY);
 
 // `ExportPath` followed by the pattern file's name without ".vq" and `ext`.

@@ -15,9 +15,11 @@ namespace {
 
 constexpr const char* kScratch = "temp";
 
-// Nearest whole step, halves away from zero; no negative zero.
+// Nearest whole step, halves away from zero; no negative zero. A value too
+// large to hold is held at the end of the range, one that overflowed a
+// double included.
 std::string roundedSteps(double steps) {
-  if (!std::isfinite(steps)) return "0";
+  if (std::isnan(steps)) return "0";
   const double r = std::round(steps);
   constexpr double limit = 9223372036854775807.0;
   if (r >= limit) return std::to_string(std::numeric_limits<long long>::max());

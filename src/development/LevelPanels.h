@@ -19,7 +19,8 @@ double LevellingAngle(const std::vector<std::string>& lines, double scaleX, doub
 
 // The lines with every point turned by `theta` about the origin and written
 // in steps rounded to the nearest whole one (halves away from zero), the
-// rest of the line after y kept; every other line unchanged.
+// rest of the line after y kept (a step beyond the range of a long long is
+// held at its end); every other line unchanged.
 std::vector<std::string> LevelledLines(const std::vector<std::string>& lines, double theta, double scaleX,
                                        double scaleY);
 

@@ -51,6 +51,21 @@ TEST(HpglExportTest, PenSelectionReachesTheOutputWithTheNextPoint) {
   for (const Case& c : cases) EXPECT_EQ(HpglLines(c.in, 500, 500), c.out) << c.what;
 }
 
+TEST(HpglExportTest, ACoordinateBeyondTheRangeIsHeldAtItsEnd) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  // 1e308 steps overflow a double on the way to plotter units.
+  const Case cases[] = {
+      {"99999999999999999999 5 acut", "PU  9223372036854775807,  10;"},
+      {"1e308 1e308 acut", "PU  9223372036854775807,  9223372036854775807;"},
+      {"-1e308 1e308 acut", "PU -9223372036854775808,  9223372036854775807;"},
+      {"5 -1.7E308 acut", "PU  10, -9223372036854775808;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HpglLines({"1 penup", c.in}, 500, 500), (Lines{"SP 1;", c.out})) << c.in;
+}
+
 TEST(HpglExportTest, FullPanelAndSheetCounts) {
   SharedState s;
   s.ChineCount = 2;

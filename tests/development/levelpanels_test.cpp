@@ -42,6 +42,19 @@ TEST(LevelPanelsTest, RewriteRoundsToTheNearestStepAndKeepsTheRestOfEachLine) {
   for (const Case& c : cases) EXPECT_EQ(LevelledLines({c.in}, 0.0, 500, 500), Lines{c.out}) << c.in;
 }
 
+TEST(LevelPanelsTest, ATurnedPointBeyondTheRangeIsHeldAtItsEnd) {
+  // Turned by half a right angle, x overflows a double (2.7e308 / sqrt 2);
+  // y stays within a double but not within the steps.
+  const double half = -std::atan(1.0);
+  struct Case { const char* in; double theta; const char* out; };
+  const Case cases[] = {
+      {"99999999999999999999 0 acut", 0.0, "9223372036854775807 0 acut"},
+      {"1.7e308 1e308 acut", half, "9223372036854775807 -9223372036854775808 acut"},
+      {"-1.7e308 -1e308 acut", half, "-9223372036854775808 9223372036854775807 acut"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LevelledLines({c.in}, c.theta, 500, 500), Lines{c.out}) << c.in;
+}
+
 TEST(LevelPanelsTest, PointsWithoutSlopeAreNotTurned) {
   struct Case { const char* what; Lines lines; };
   const Case cases[] = {

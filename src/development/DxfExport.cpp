@@ -1,5 +1,8 @@
 #include "development/DxfExport.h"
 
+#include <cmath>
+#include <limits>
+
 #include "development/HpglExport.h"
 #include "development/PenPlot.h"
 #include "platform/NumberText.h"
@@ -39,7 +42,10 @@ std::vector<std::string> DxfLines(const std::vector<std::string>& penPlot, doubl
   DxfWriter dxf(out);
   dxf.item("  0", "SECTION");
   dxf.item("  2", "ENTITIES");
-  auto inches = [&](const PlotPoint& p) { return Inches{p.x / scaleX, p.y / scaleY}; };
+  // A scale below one step per inch can carry a point past the largest
+  // number; it is held there rather than written as 0.
+  auto held = [](double v) { return std::isinf(v) ? std::copysign(std::numeric_limits<double>::max(), v) : v; };
+  auto inches = [&](const PlotPoint& p) { return Inches{held(p.x / scaleX), held(p.y / scaleY)}; };
   Inches current, previous;
   bool penDown = false;
   for (size_t i = 0; i < penPlot.size(); ++i) {

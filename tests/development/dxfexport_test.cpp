@@ -57,6 +57,14 @@ TEST(DxfExportTest, PointsDrawnWithThePenDownBecomeLines) {
   }
 }
 
+TEST(DxfExportTest, APointBeyondTheLargestNumberIsHeldThere) {
+  // At a thousandth of a step per inch the largest coordinates overflow.
+  const Lines out = DxfLines({"1 pendown", "1e308 -1e308 acut"}, 0.001, 0.001);
+  ASSERT_EQ(out.size(), 20u);
+  EXPECT_EQ(Lines(out.begin() + 12, out.begin() + 16),
+            (Lines{" 11", "1.79769313486231E+308", " 21", "-1.79769313486231E+308"}));
+}
+
 TEST(DxfExportTest, SplineBlocksBecomePolylines) {
   const Lines in = {"start_spline", "500 0 spline_pt", "1000 500 whatever", "1500 0 acut", "end_spline",
                     "0 pendown", "0 0 acut"};

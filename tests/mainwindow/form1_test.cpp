@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form4.h"
@@ -30,6 +31,13 @@
 
 namespace tarvel {
 namespace {
+
+// Types a text over the box's whole text, key by key, as the user does.
+void typeOver(QLineEdit* box, const char* text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
 
 class Form1Test : public testing::Test {
  protected:
@@ -269,7 +277,7 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_TRUE(form->Seawater->isChecked());
   EXPECT_FALSE(form->Freshwater->isChecked());
 
-  form->Text3->setText("40");
+  typeOver(form->Text3, "40");
   EXPECT_EQ(form->Text3->text(), "30");
   EXPECT_EQ(s.Chines(), 30);
 
@@ -284,7 +292,7 @@ TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyp
   SharedState four;
   ASSERT_TRUE(WriteDesignFile(four, "four.tvl"));
   load();
-  form->Text3->setText("6");  // typed: the spinner stays at 4
+  typeOver(form->Text3, "6");  // the spinner stays at 4
   ASSERT_EQ(form->VScroll1->value(), -4);
   s.Form4.Folder = CurrentDirectory();
   s.Form4.SelectedFile = "four.tvl";
@@ -296,9 +304,9 @@ TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyp
 
 TEST_F(Form1Test, EnterInAStationBoxMovesTheBulkhead) {
   load();
+  typeOver(form->Text1[2], "60");
   form->AutoSpline->trigger();
-  form->Text1[2]->setText("60");
-  form->Text1[2]->setFocus();
+  ASSERT_FALSE(s.Form1.AutoSpline);
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(form->Text1[2], &press);
   EXPECT_TRUE(s.Form1.AutoSpline);
@@ -320,7 +328,7 @@ TEST_F(Form1Test, FileOpenMovesTheWindowAndShowsTheOpenDialog) {
   load();
   s.Form1.HScroll1Visible = true;
   s.Form1.EnterWaterline = true;
-  form->SyncFromModel();
+  form->SyncFromState();
   form->dummy2->trigger();
   EXPECT_EQ(form->frameGeometry().topLeft(), form->screen()->geometry().topLeft());
   EXPECT_FALSE(form->EnterWaterline->isChecked());
@@ -385,7 +393,7 @@ TEST_F(Form1Test, AResultsLineClickSelectsIt) {
   load();
   s.Form1.Combo1Items = {"Disp 100 lbs", "Cb 50"};
   s.Form1.Combo1Visible = true;
-  form->SyncFromModel();
+  form->SyncFromState();
   EXPECT_EQ(form->Combo1->count(), 2);
   emit form->Combo1->activated(1);
   EXPECT_EQ(s.ResultsIndex, 1);

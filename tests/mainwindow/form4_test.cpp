@@ -101,9 +101,10 @@ TEST(Form4, CaptionsFitTheirDesignWidths) {
     GTEST_SKIP() << "no narrow sans serif installed";
   const QList<QLabel*> labels = f.findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 17);
-  for (const QLabel* label : labels)
-    if (label != f.Label3)  // the folder's path, as long as it is
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+  for (const QLabel* label : labels) {
+    if (label == f.Label3) continue;  // the folder's path, as long as it is
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+  }
 }
 
 TEST(Form4, EndsWithTheApplicationInsteadOfHoldingItsQuitUp) {

@@ -320,6 +320,27 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_EQ(s.Chines(), 7);
 }
 
+// Showing the state's values moves the boxes and bars but runs none of
+// their handlers: the chine count, the stations and the waterline stay.
+TEST_F(Form1Test, ShowingTheStateRunsNoHandler) {
+  load();
+  const double station = s.OffsetZ[2][1].Num();
+  s.Form1.Text3 = "6";
+  s.Form1.VScroll1 = 9;
+  s.Form1.Text1[2] = "70";
+  s.Form1.AutoSpline = false;
+  s.Form1.HScroll1Value = 50;
+  form->SyncFromState();
+  EXPECT_EQ(form->Text3->text(), "6");
+  EXPECT_EQ(form->VScroll1->value(), -9);
+  EXPECT_EQ(form->Text1[2]->text(), "70");
+  EXPECT_EQ(form->HScroll1->value(), 50);
+  EXPECT_EQ(s.Chines(), 4);
+  EXPECT_EQ(s.OffsetZ[2][1].Num(), station);
+  EXPECT_FALSE(s.Form1.AutoSpline);
+  EXPECT_EQ(s.WaterlineHeight.Num(), 0);
+}
+
 TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyped) {
   SharedState four;
   ASSERT_TRUE(WriteDesignFile(four, "four.tvl"));

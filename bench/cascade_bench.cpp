@@ -36,7 +36,7 @@ struct Window {
     s.Form1.VScroll1 = 30;
     s.Form1.AutoSpline = true;
     s.Form1.Profile = true;
-    form->SyncFromModel();
+    form->SyncFromState();
     form->RepaintMainWindow();
     QApplication::processEvents();
   }

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "platform/Files.h"
+
 namespace tarvel {
 
 namespace {
@@ -21,9 +23,36 @@ std::string cleanFolder(const std::string& path) {
 
 }  // namespace
 
-FolderBrowser::FolderBrowser(QListWidget* folders, QComboBox* drives) : folders_(folders), drives_(drives) {
+QListWidget* FolderBrowser::MakeFileList(QWidget* parent, const TwipBox& at) {
+  files_ = new QListWidget(parent);
+  files_->setObjectName(QStringLiteral("File1"));
+  Place(files_, at);
+  return files_;
+}
+
+QListWidget* FolderBrowser::MakeFolderList(QWidget* parent, const TwipBox& at) {
+  folders_ = new QListWidget(parent);
+  folders_->setObjectName(QStringLiteral("Dir1"));
+  Place(folders_, at);
+  return folders_;
+}
+
+QComboBox* FolderBrowser::MakeDriveBox(QWidget* parent, const TwipBox& at) {
+  drives_ = new QComboBox(parent);
+  drives_->setObjectName(QStringLiteral("Drive1"));
+  Place(drives_, at);
   drives_->addItem(QStringLiteral("/"));
   if (QDir::homePath() != QStringLiteral("/")) drives_->addItem(QDir::homePath());
+  return drives_;
+}
+
+void FolderBrowser::Connect(std::function<void()> fileClick, std::function<void()> folderChange,
+                            std::function<void()> driveChange) {
+  QObject::connect(files_, &QListWidget::itemClicked, files_, [fileClick] { fileClick(); });
+  QObject::connect(folders_, &QListWidget::itemActivated, folders_, [this, folderChange](QListWidgetItem* item) {
+    if (SetFolder(item->data(kFolderRole).toString().toStdString())) folderChange();
+  });
+  QObject::connect(drives_, &QComboBox::activated, drives_, [driveChange] { driveChange(); });
 }
 
 void FolderBrowser::Start(const std::string& path) {
@@ -41,15 +70,20 @@ bool FolderBrowser::SetFolder(const std::string& path) {
   return true;
 }
 
-std::string FolderBrowser::FolderOf(const QListWidgetItem* item) {
-  return item->data(kFolderRole).toString().toStdString();
-}
-
 bool FolderBrowser::ChooseDrive() {
   if (SetFolder(drives_->currentText().toStdString())) return true;
   QSignalBlocker block(drives_);
   drives_->setCurrentIndex(driveIndexOf(folder_));
   return false;
+}
+
+void FolderBrowser::RefreshFileList(const std::string& selected) {
+  QSignalBlocker block(files_);
+  files_->clear();
+  for (const std::string& name : ListMatching(folder_, "*.tvl", true)) {
+    auto* item = new QListWidgetItem(q(name), files_);
+    if (name == selected) files_->setCurrentItem(item);
+  }
 }
 
 void FolderBrowser::fillFolderList() {

@@ -19,6 +19,7 @@
 #include "mainwindow/Form2.h"
 #include "mainwindow/Form3.h"
 #include "mainwindow/Form4.h"
+#include "mainwindow/WindowLayout.h"
 #include "model/ChinePoints.h"
 #include "model/Controls.h"
 #include "model/DesignFile.h"
@@ -53,21 +54,12 @@ constexpr int kAutosaveMs = 30000;
 const QColor kGrey(192, 192, 192);
 const Rgb kWhite{255, 255, 255};
 
-void setCheck(QAction* a, bool on) {
-  if (a->isChecked() != on) a->setChecked(on);
-}
-
-void setText(QLineEdit* box, const std::string& text) {
-  const QString q = QString::fromStdString(text);
-  if (box->text() != q) box->setText(q);
-}
-
 }  // namespace
 
 Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), s(state), dialogs_(std::move(dialogs)) {
   if (!dialogs_) dialogs_ = std::make_shared<QtDialogs>(this);
-  setWindowTitle(QStringLiteral("Tarvel 1.91"));
+  setWindowTitle(QStringLiteral("Tarvel " TARVEL_VERSION));
   buildControls();
   buildMenus();
   connectHandlers();
@@ -81,7 +73,7 @@ Form1::Form1(SharedState& state, std::shared_ptr<Dialogs> dialogs, QWidget* pare
 
   qApp->installEventFilter(this);
   Timer1->start();
-  SyncFromModel();
+  SyncFromState();
 }
 
 Form1::~Form1() {
@@ -110,81 +102,41 @@ void Form1::buildControls() {
   client->setAutoFillBackground(true);
   setCentralWidget(client);
 
-  auto place = [](QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(TwipRect(left, top, width, height));
-  };
-
   static const char* const thumbTips[3] = {"Click to edit Section view;", "Click to edit Profile view;",
                                            "Click to edit plan view;"};
   static const double thumbLeft[3] = {120, 1560, 4350};
   static const double thumbWidth[3] = {1361, 2722, 2722};
   for (int i = 0; i < 3; ++i) {
-    Picture1[i] = new DrawingArea(client);
-    Picture1[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+    Picture1[i] = MakeDrawingArea(client, QStringLiteral("Picture1_%1").arg(i), {thumbLeft[i], 120, thumbWidth[i], 1361});
     Picture1[i]->setToolTip(QString::fromUtf8(thumbTips[i]));
-    place(Picture1[i], thumbLeft[i], 120, thumbWidth[i], 1361);
   }
 
-  auto makeLabel = [&](const char* name, const char* text, double left, double top, double width) {
-    auto* label = new QLabel(QString::fromUtf8(text), client);
-    label->setObjectName(QString::fromUtf8(name));
-    place(label, left, top, width, 255);
-    return label;
-  };
-  auto makeBox = [&](const QString& name, const std::string& text, double left, double top) {
-    auto* box = new QLineEdit(QString::fromStdString(text), client);
-    box->setObjectName(name);
-    place(box, left, top, 735, 285);
-    return box;
-  };
-
-  Text1[0] = makeBox(QStringLiteral("Text1_0"), s.Form1.Text1[0], 120, 120);
+  Text1[0] = MakeTextBox(client, "Text1_0", s.Form1.Text1[0], {120, 120, 735, 285});
   Text1[0]->raise();  // shows above the sections thumbnail it sits on
 
-  Label5 = makeLabel("Label5", "Chn", 7125, 100, 375);
-  Text3 = new QLineEdit(QString::fromStdString(s.Form1.Text3), client);
-  Text3->setObjectName(QStringLiteral("Text3"));
-  place(Text3, 7125, 310, 375, 285);
+  Label5 = MakeLabel(client, "Label5", "Chn", {7125, 100, 375, 255});
+  Text3 = MakeTextBox(client, "Text3", s.Form1.Text3, {7125, 310, 375, 285});
+  VScroll1 = MakeSpinner(client, "VScroll1", kMaxChines, 2, s.Form1.VScroll1, {7560, 120, 255, 1335});
 
-  // Values run from 30 at the top end to 2 at the bottom end, so the up
-  // arrow raises the count: the bar holds the negated count.
-  VScroll1 = new QScrollBar(Qt::Vertical, client);
-  VScroll1->setObjectName(QStringLiteral("VScroll1"));
-  VScroll1->setRange(-kMaxChines, -2);
-  VScroll1->setSingleStep(1);
-  VScroll1->setPageStep(1);
-  VScroll1->setValue(-s.Form1.VScroll1);
-  place(VScroll1, 7560, 120, 255, 1335);
-
-  auto makeButton = [&](const char* name, const char* text, double left, double top, double width) {
-    auto* button = new QPushButton(QString::fromUtf8(text), client);
-    button->setObjectName(QString::fromUtf8(name));
-    place(button, left, top, width, 255);
-    return button;
-  };
-  Command1 = makeButton("Command1", "X", 7125, 660, 375);
+  Command1 = MakeButton(client, "Command1", "X", {7125, 660, 375, 255});
   Command1->setToolTip(QStringLiteral("Spin view (or use keyboard)"));
-  Command5 = makeButton("Command5", "Y", 7125, 940, 375);
-  Command6 = makeButton("Command6", "Z", 7125, 1230, 375);
+  Command5 = MakeButton(client, "Command5", "Y", {7125, 940, 375, 255});
+  Command6 = MakeButton(client, "Command6", "Z", {7125, 1230, 375, 255});
 
   static const double rows[4] = {120, 480, 840, 1200};
-  Label1 = makeLabel("Label1", "Bkhd 1", 7920, rows[0], 855);
-  Label2 = makeLabel("Label2", "Bkhd 2", 7920, rows[1], 855);
-  Label3 = makeLabel("Label3", "Bkhd 3", 7920, rows[2], 855);
-  Label4 = makeLabel("Label4", "Transm (4)", 7920, rows[3], 915);
+  Label1 = MakeLabel(client, "Label1", "Bkhd 1", {7920, rows[0], 855, 255});
+  Label2 = MakeLabel(client, "Label2", "Bkhd 2", {7920, rows[1], 855, 255});
+  Label3 = MakeLabel(client, "Label3", "Bkhd 3", {7920, rows[2], 855, 255});
+  Label4 = MakeLabel(client, "Label4", "Transm (4)", {7920, rows[3], 915, 255});
   for (int b = 1; b < kBulkheads; ++b)
-    Text1[b] = makeBox(QStringLiteral("Text1_%1").arg(b), s.Form1.Text1[b], 8760, rows[b - 1]);
+    Text1[b] = MakeTextBox(client, QStringLiteral("Text1_%1").arg(b), s.Form1.Text1[b], {8760, rows[b - 1], 735, 285});
 
-  Picture3 = new DrawingArea(client);
-  Picture3->setObjectName(QStringLiteral("Picture3"));
-  place(Picture3, 9600, 120, 615, 855);
+  Picture3 = MakeDrawingArea(client, "Picture3", {9600, 120, 615, 855});
   Picture3->onPaint = [this] { DrawLogo(*Picture3); };
   DrawLogo(*Picture3);
-  Command2 = makeButton("Command2", "VRML", 9600, 1200, 615);
+  Command2 = MakeButton(client, "Command2", "VRML", {9600, 1200, 615, 255});
 
-  Picture2 = new DrawingArea(client);
-  Picture2->setObjectName(QStringLiteral("Picture2"));
-  place(Picture2, 120, 1560, 10095, 4755);
+  Picture2 = MakeDrawingArea(client, "Picture2", {120, 1560, 10095, 4755});
 
   HScroll1 = new QScrollBar(Qt::Horizontal, Picture2);
   HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -192,7 +144,7 @@ void Form1::buildControls() {
   HScroll1->setSingleStep(kSliderArrowStep);
   HScroll1->setPageStep(kSliderPageStep);
   HScroll1->setValue(s.Form1.HScroll1Value);
-  place(HScroll1, 7080, 180, 2895, 255);
+  Place(HScroll1, {7080, 180, 2895, 255});
   HScroll1->hide();
 
   Combo1 = new QComboBox(Picture2);
@@ -200,7 +152,7 @@ void Form1::buildControls() {
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setEditText(QString::fromStdString(s.Form1.Combo1Text));
-  place(Combo1, 7080, 480, 2895, 315);
+  Place(Combo1, {7080, 480, 2895, 315});
   Combo1->hide();
 
   StatusBar1 = new StatusBarWidget(this);
@@ -216,7 +168,7 @@ void Form1::buildControls() {
 }
 
 void Form1::buildMenus() {
-  auto item = [this](QMenu* menu, const char* name, const char* text, bool checkable = false) {
+  auto item = [](QMenu* menu, const char* name, const char* text, bool checkable = false) {
     auto* action = menu->addAction(QString::fromUtf8(text));
     action->setObjectName(QString::fromUtf8(name));
     action->setCheckable(checkable);
@@ -270,7 +222,7 @@ void Form1::buildMenus() {
 
 void Form1::connectHandlers() {
   // A checkable item flips its own mark when triggered; the handler decides
-  // from the model and SyncFromModel shows the result.
+  // from the model and SyncFromState shows the result.
   auto on = [this](QAction* action, void (Form1::*handler)()) {
     connect(action, &QAction::triggered, this, [this, handler] { run([&] { (this->*handler)(); }); });
   };
@@ -312,22 +264,17 @@ void Form1::connectHandlers() {
   Picture2->onPaint = [this] { RepaintMainView(); };
 
   for (int b = 0; b < kBulkheads; ++b)
-    connect(Text1[b], &QLineEdit::textChanged, this, [this, b](const QString& text) {
-      if (!syncing_) s.Form1.Text1[b] = text.toStdString();
-    });
-  connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (syncing_) return;
+    connect(Text1[b], &QLineEdit::textEdited, this,
+            [this, b](const QString& text) { s.Form1.Text1[b] = text.toStdString(); });
+  connect(Text3, &QLineEdit::textEdited, this, [this](const QString& text) {
     s.Form1.Text3 = text.toStdString();
     run([this] { Text3_Change(); });
   });
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) {
-    if (!syncing_) run([this] { VScroll1_Change(); });
-  });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this] { run([this] { VScroll1_Change(); }); });
   connect(Combo1, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { run([this, index] { Combo1_Click(index); }); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) {
-    if (syncing_) return;
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
     run([this] {
       if (HScroll1->isSliderDown()) HScroll1_Scroll();
       else HScroll1_Change();
@@ -335,40 +282,28 @@ void Form1::connectHandlers() {
   });
 }
 
-void Form1::SyncFromModel() {
-  if (syncing_) return;
-  syncing_ = true;
+void Form1::SyncFromState() {
   const MainWindowControls& c = s.Form1;
-  setCheck(AutoSpline, c.AutoSpline);
-  setCheck(LockBulkheads, c.LockBulkheads);
-  setCheck(EnterWaterline, c.EnterWaterline);
+  ShowChecked(AutoSpline, c.AutoSpline);
+  ShowChecked(LockBulkheads, c.LockBulkheads);
+  ShowChecked(EnterWaterline, c.EnterWaterline);
   EnterHeel->setEnabled(c.EnterHeelEnabled);
-  setCheck(Freshwater, c.Freshwater);
-  setCheck(Seawater, c.Seawater);
-  setCheck(Sections, c.Sections);
-  setCheck(Profile, c.Profile);
-  setCheck(Plan, c.Plan);
-  setCheck(TrueView, c.TrueView);
-  for (int b = 0; b < kBulkheads; ++b) setText(Text1[b], c.Text1[b]);
-  setText(Text3, c.Text3);
-  if (VScroll1->value() != -c.VScroll1) VScroll1->setValue(-c.VScroll1);
-  if (HScroll1->minimum() != c.HScroll1Min || HScroll1->maximum() != c.HScroll1Max)
-    HScroll1->setRange(c.HScroll1Min, c.HScroll1Max);
-  if (HScroll1->value() != c.HScroll1Value) HScroll1->setValue(c.HScroll1Value);
+  ShowChecked(Freshwater, c.Freshwater);
+  ShowChecked(Seawater, c.Seawater);
+  ShowChecked(Sections, c.Sections);
+  ShowChecked(Profile, c.Profile);
+  ShowChecked(Plan, c.Plan);
+  ShowChecked(TrueView, c.TrueView);
+  for (int b = 0; b < kBulkheads; ++b) ShowText(Text1[b], c.Text1[b]);
+  ShowText(Text3, c.Text3);
+  ShowValue(VScroll1, -c.VScroll1);
+  ShowRange(HScroll1, c.HScroll1Min, c.HScroll1Max);
+  ShowValue(HScroll1, c.HScroll1Value);
   HScroll1->setVisible(c.HScroll1Visible);
-
-  QStringList items;
-  for (const std::string& line : c.Combo1Items) items << QString::fromStdString(line);
-  QStringList shown;
-  for (int i = 0; i < Combo1->count(); ++i) shown << Combo1->itemText(i);
-  if (items != shown) {
-    Combo1->clear();
-    Combo1->addItems(items);
-  }
+  ShowItems(Combo1, c.Combo1Items);
   const QString comboText = QString::fromStdString(c.Combo1Text);
   if (Combo1->currentText() != comboText) Combo1->setEditText(comboText);
   Combo1->setVisible(c.Combo1Visible);
-  syncing_ = false;
 }
 
 void Form1::RepaintMainWindow() {
@@ -388,7 +323,7 @@ void Form1::RepaintMainWindow() {
     if (!repaintAgain_) break;
   }
   --repaintDepth_;
-  SyncFromModel();
+  SyncFromState();
 }
 
 void Form1::RepaintMainView() {
@@ -418,7 +353,7 @@ void Form1::Form_Load() {
   SetChineCountText(s, std::to_string(kStartChines));
   if (FileExists(s.DesignFileName)) ReadDesignFile(s, DesignReadForm::StartUp);
   LoadPlotterScale(s);
-  SyncFromModel();
+  SyncFromState();
 
   show();
   // The frame round the window is known once it is shown.
@@ -431,7 +366,7 @@ void Form1::dummy2_Click() {
   const QRect screen = ScreenRect(this);
   move(screen.topLeft());
   PrepareFileOpen(s);
-  SyncFromModel();
+  SyncFromState();
   if (form4_) form4_->ShowFromFileOpen();
 }
 
@@ -502,7 +437,7 @@ void Form1::Timer1_Timer() { AutosaveTick(s); }
 bool Form1::Form_QueryUnload() {
   const bool close = ClosePrompt(s);
   if (close) unloadPatternDialog();
-  SyncFromModel();
+  SyncFromState();
   return !close;
 }
 

@@ -2,7 +2,7 @@
 // The main window: menus, the three thumbnails, the main hull view, the
 // station and chine-count boxes, the spin buttons, the status bar and the
 // autosave timer. It lives for the whole run. Control values that the model
-// reads live in s.Form1; the window shows them (SyncFromModel) and forwards
+// reads live in s.Form1; the window shows them (SyncFromState) and forwards
 // its control events to the model's functions.
 #include <QMainWindow>
 
@@ -44,7 +44,7 @@ class Form1 : public QMainWindow {
 
   // Shows the model's control values (menu checks, station boxes, chine
   // count, slider, results list) in the widgets, without feedback.
-  void SyncFromModel();
+  void SyncFromState();
 
   // The whole repaint cascade (the hook behind s.RepaintMainWindow()) and
   // the main view's own repaint (behind s.RepaintMainView()).
@@ -206,7 +206,7 @@ class Form1 : public QMainWindow {
   template <class F>
   void run(F&& handler) {
     handler();
-    SyncFromModel();
+    SyncFromState();
   }
 
   std::shared_ptr<Dialogs> dialogs_;
@@ -214,7 +214,6 @@ class Form1 : public QMainWindow {
   Form3* form3_ = nullptr;
   void loadPatternDialog();
   void unloadPatternDialog();
-  bool syncing_ = false;
   bool inMainView_ = false;
   int repaintDepth_ = 0;
   bool repaintAgain_ = false;

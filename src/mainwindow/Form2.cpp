@@ -12,10 +12,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <QDateTime>
 
 #include "mainwindow/Application.h"
+#include "mainwindow/WindowLayout.h"
 #include "nesting/Dragging.h"
 #include "nesting/SheetPrinting.h"
 #include "nesting/PartCommands.h"
@@ -77,22 +79,28 @@ Form2::Form2(SharedState& state, NestingData& data, QWidget* parent)
   connectHandlers();
   resize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
   qApp->installEventFilter(this);
-  SyncFromModel();
+  SyncFromState();
 }
 
 Form2::~Form2() { qApp->removeEventFilter(this); }
 
 void Form2::buildControls() {
+  // Every control is made at its place in the window's first layout.
+  const std::vector<ControlPlace> places = NestingControlPlaces(c);
+  auto at = [&places](const char* name) {
+    for (const ControlPlace& p : places)
+      if (p.name == name) return TwipBox{p.left, p.top, p.width, p.height};
+    return TwipBox{};
+  };
+
   // The view first, so the controls below it stay in front when it scrolls.
-  Picture1 = new DrawingArea(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1 = MakeDrawingArea(this, "Picture1", at("Picture1"));
   Picture1->setCursor(Qt::CrossCursor);
   const QColor window = palette().color(QPalette::Base);
   Picture1->SetBackColor(Rgb{window.red(), window.green(), window.blue()});
 
-  auto makeImage = [this](const char* name, bool right) {
-    auto* image = new QLabel(this);
-    image->setObjectName(QString::fromUtf8(name));
+  auto makeImage = [&](const char* name, bool right) {
+    auto* image = MakeLabel(this, name, QString(), at(name));
     image->setAlignment(Qt::AlignCenter);
     image->setPixmap(arrowPixmap(TwipsToPixelsX(495) - 4, right));
     return image;
@@ -100,11 +108,7 @@ void Form2::buildControls() {
   Image3 = makeImage("Image3", false);
   Image4 = makeImage("Image4", true);
 
-  auto makeButton = [this](const char* name, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), this);
-    button->setObjectName(QString::fromUtf8(name));
-    return button;
-  };
+  auto makeButton = [&](const char* name, const char* text) { return MakeButton(this, name, text, at(name)); };
   Command1 = makeButton("Command1", "Flip");
   Command2 = makeButton("Command2", "180");
   Command4 = makeButton("Command4", "CCW");
@@ -118,31 +122,19 @@ void Form2::buildControls() {
   List1 = new QListWidget(this);
   List1->setObjectName(QStringLiteral("List1"));
   List1->setSortingEnabled(false);
+  Place(List1, at("List1"));
 
-  auto makeOption = [this](const char* name, const char* text) {
-    auto* option = new QRadioButton(QString::fromUtf8(text), this);
-    option->setObjectName(QString::fromUtf8(name));
-    return option;
-  };
-  Option1 = makeOption("Option1", "3 sheets");
-  Option2 = makeOption("Option2", "4 sheets");
-  Option3 = makeOption("Option3", "5 sheets");
+  Option1 = MakeOption(this, "Option1", "3 sheets", at("Option1"));
+  Option2 = MakeOption(this, "Option2", "4 sheets", at("Option2"));
+  Option3 = MakeOption(this, "Option3", "5 sheets", at("Option3"));
 
-  Label2 = new QLabel(QStringLiteral("Sheet"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Label1 = new QLabel(QStringLiteral("X"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Text2 = new QLineEdit(this);
-  Text2->setObjectName(QStringLiteral("Text2"));
+  Label2 = MakeLabel(this, "Label2", "Sheet", at("Label2"));
+  Text1 = MakeTextBox(this, "Text1", "", at("Text1"));
+  Label1 = MakeLabel(this, "Label1", "X", at("Label1"));
+  Text2 = MakeTextBox(this, "Text2", "", at("Text2"));
 
-  Check2 = new QCheckBox(QStringLiteral("Aa"), this);
-  Check2->setObjectName(QStringLiteral("Check2"));
-  Check1 = new QCheckBox(QStringLiteral("-->"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-
-  placeControls();
+  Check2 = MakeCheckBox(this, "Check2", "Aa", at("Check2"));
+  Check1 = MakeCheckBox(this, "Check1", "-->", at("Check1"));
 }
 
 void Form2::connectHandlers() {
@@ -155,7 +147,7 @@ void Form2::connectHandlers() {
 
   auto option = [this](QRadioButton* button, int sheets, void (Form2::*handler)()) {
     connect(button, &QRadioButton::toggled, this, [this, sheets, handler](bool on) {
-      if (!on || syncing_) return;
+      if (!on) return;
       c.Sheets = sheets;
       run([&] { (this->*handler)(); });
     });
@@ -164,13 +156,11 @@ void Form2::connectHandlers() {
   option(Option2, 4, &Form2::Option2_Click);
   option(Option3, 5, &Form2::Option3_Click);
 
-  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (syncing_) return;
+  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
     c.Text1 = text.toStdString();
     run([this] { Text1_Change(); });
   });
-  connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (syncing_) return;
+  connect(Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
     c.Text2 = text.toStdString();
     run([this] { Text2_Change(); });
   });
@@ -200,44 +190,27 @@ void Form2::connectHandlers() {
 void Form2::placeControls() {
   for (const ControlPlace& place : NestingControlPlaces(c)) {
     auto* w = findChild<QWidget*>(QString::fromStdString(place.name), Qt::FindDirectChildrenOnly);
-    if (!w) continue;
-    const QRect r = TwipRect(place.left, place.top, place.width, place.height);
-    if (w->geometry() != r) w->setGeometry(r);
+    if (w) Place(w, {place.left, place.top, place.width, place.height});
   }
 }
 
-void Form2::SyncFromModel() {
-  if (syncing_) return;
-  syncing_ = true;
+void Form2::SyncFromState() {
   const QString caption = QString::fromStdString(c.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
-
-  QStringList names;
-  for (const std::string& name : c.List1) names << QString::fromStdString(name);
-  QStringList shown;
-  for (int i = 0; i < List1->count(); ++i) shown << List1->item(i)->text();
-  if (names != shown) {
-    List1->clear();
-    List1->addItems(names);
-  }
-
+  ShowItems(List1, c.List1);
   QRadioButton* const options[3] = {Option1, Option2, Option3};
-  for (int i = 0; i < 3; ++i)
-    if (c.Sheets == 3 + i && !options[i]->isChecked()) options[i]->setChecked(true);
-  auto setText = [](QLineEdit* box, const std::string& text) {
-    const QString q = QString::fromStdString(text);
-    if (box->text() != q) box->setText(q);
-  };
-  setText(Text1, c.Text1);
-  setText(Text2, c.Text2);
-  if (Check1->checkState() != checkState(c.Check1)) Check1->setCheckState(checkState(c.Check1));
-  if (Check2->isChecked() != (c.Check2 != 0)) Check2->setChecked(c.Check2 != 0);
-  const QString mode = QString::fromStdString(c.Command7);
-  if (Command7->text() != mode) Command7->setText(mode);
+  if (c.Sheets >= 3 && c.Sheets <= 5) ShowChecked(options[c.Sheets - 3], true);
+  ShowText(Text1, c.Text1);
+  ShowText(Text2, c.Text2);
+  if (Check1->checkState() != checkState(c.Check1)) {
+    QSignalBlocker block(Check1);
+    Check1->setCheckState(checkState(c.Check1));
+  }
+  ShowChecked(Check2, c.Check2 != 0);
+  ShowText(Command7, c.Command7);
   Image3->setFrameStyle(c.Image3Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   Image4->setFrameStyle(c.Image4Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   placeControls();
-  syncing_ = false;
 }
 
 void Form2::refreshView() {
@@ -250,11 +223,11 @@ void Form2::Form_Load() {
   show();
   c = NestingControls();
   Form_Resize();
-  SyncFromModel();
+  SyncFromState();
   d.StripLength = kStripAtLoad;
   refreshView();
   LoadPartOutlines(d, c);
-  SyncFromModel();
+  SyncFromState();
   // The view drawn above still showed the outlines of the earlier reading.
   refreshView();
 }

@@ -4,7 +4,7 @@
 // boxes. The window exists from its loading to its unloading; the part data
 // it works on belong to the application and outlive it (NestingWindow in
 // Application.h). Its control values live in `c` and are shown by
-// SyncFromModel; the handlers call the functions of src/nesting.
+// SyncFromState; the handlers call the functions of src/nesting.
 #include <QWidget>
 
 #include <functional>
@@ -55,7 +55,7 @@ class Form2 : public QWidget {
   // Sets the measure box; a new value runs its click handler.
   void SetCheck1(int value);
 
-  void SyncFromModel();
+  void SyncFromState();
 
   // The program that opens a saved nest file, the clock of its title and the
   // printer of the sheets; tests replace them.
@@ -130,10 +130,9 @@ class Form2 : public QWidget {
   template <class F>
   void run(F&& handler) {
     handler();
-    SyncFromModel();
+    SyncFromState();
   }
 
-  bool syncing_ = false;
   bool unloaded_ = false;
 };
 

@@ -10,12 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
 #include "mainwindow/Application.h"
 #include "mainwindow/FolderBrowser.h"
+#include "mainwindow/WindowLayout.h"
 #include "patterns/OptionsFile.h"
 #include "patterns/PatternDialog.h"
 #include "patterns/PatternRun.h"
@@ -31,59 +31,25 @@ namespace {
 constexpr double kClientWidth = 8280;
 constexpr double kClientHeight = 6180;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(TwipRect(left, top, width, height));
-}
-
-QLabel* label(QWidget* parent, const char* text, double left, double top, double width, double height) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  place(l, left, top, width, height);
-  return l;
-}
-
-QLineEdit* textBox(QWidget* parent, double left, double top, double width) {
-  auto* t = new QLineEdit(parent);
-  place(t, left, top, width, 285);
-  return t;
-}
-
-QPushButton* button(QWidget* parent, const char* text, double left, double top, double width, double height) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  // Enter is the dialog's own business (Save from the name box only).
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  place(b, left, top, width, height);
-  return b;
-}
-
-void showText(QLineEdit* box, const std::string& text) {
-  if (box->text() == q(text)) return;
-  QSignalBlocker block(box);
-  const int cursor = box->cursorPosition();
-  box->setText(q(text));
-  box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
-}
-
 // The check boxes in their places, and the option each one holds.
 struct CheckPlace {
   QCheckBox* Form3::*box;
+  const char* name;
   const char* caption;
   double left, top;
   int PatternOptions::*option;
 };
 const CheckPlace kChecks[] = {
-    {&Form3::Check1, "Expansions", 4800, 120, &PatternOptions::Expansions},
-    {&Form3::Check6, "Half Frames", 5040, 480, &PatternOptions::HalfFrames},
-    {&Form3::Check5, "Text", 5040, 840, &PatternOptions::Text},
-    {&Form3::Check3, "HPGL", 5040, 1200, &PatternOptions::HPGL},
-    {&Form3::Check4, "DXF", 5040, 1560, &PatternOptions::DXF},
-    {&Form3::Check2, "2x4 Spar", 5040, 1920, &PatternOptions::Spar2x4},
-    {&Form3::Check7, "Stem (BH 0)", 5040, 2280, &PatternOptions::Stem},
-    {&Form3::Check8, "Soles", 5040, 2640, &PatternOptions::Soles},
-    {&Form3::Check9, "Deck", 5040, 3000, &PatternOptions::Deck},
-    {&Form3::Check10, "Keel", 5040, 3360, &PatternOptions::Keel},
+    {&Form3::Check1, "Check1", "Expansions", 4800, 120, &PatternOptions::Expansions},
+    {&Form3::Check6, "Check6", "Half Frames", 5040, 480, &PatternOptions::HalfFrames},
+    {&Form3::Check5, "Check5", "Text", 5040, 840, &PatternOptions::Text},
+    {&Form3::Check3, "Check3", "HPGL", 5040, 1200, &PatternOptions::HPGL},
+    {&Form3::Check4, "Check4", "DXF", 5040, 1560, &PatternOptions::DXF},
+    {&Form3::Check2, "Check2", "2x4 Spar", 5040, 1920, &PatternOptions::Spar2x4},
+    {&Form3::Check7, "Check7", "Stem (BH 0)", 5040, 2280, &PatternOptions::Stem},
+    {&Form3::Check8, "Check8", "Soles", 5040, 2640, &PatternOptions::Soles},
+    {&Form3::Check9, "Check9", "Deck", 5040, 3000, &PatternOptions::Deck},
+    {&Form3::Check10, "Check10", "Keel", 5040, 3360, &PatternOptions::Keel},
 };
 
 }  // namespace
@@ -96,7 +62,7 @@ Form3::Form3(SharedState& state, QWidget* parent) : QDialog(parent), s(state) {
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
   buildLayout();
 
-  folders_->Start(CurrentDirectory());
+  folders_.Start(CurrentDirectory());
   RefreshFileList();
   qApp->installEventFilter(this);
   SyncFromState();
@@ -107,59 +73,49 @@ Form3::~Form3() {
 }
 
 void Form3::buildLayout() {
-  Label1 = label(this, "File Name:", 240, 120, 2055, 255);
-  Text1 = textBox(this, 240, 360, 2055);
-  File1 = new QListWidget(this);
-  place(File1, 240, 720, 2055, 2955);
-  Command1 = button(this, "Save", 240, 3840, 2055, 375);
-  Label2 = label(this, "Directories:", 2520, 120, 2055, 255);
-  Label3 = label(this, "", 2520, 480, 2055, 255);
-  Dir1 = new QListWidget(this);
-  place(Dir1, 2520, 720, 2055, 2505);
-  Label4 = label(this, "Drives:", 2520, 3240, 2055, 255);
-  Drive1 = new QComboBox(this);
-  place(Drive1, 2520, 3480, 2055, 315);
-  folders_ = std::make_unique<FolderBrowser>(Dir1, Drive1);
-  Command2 = button(this, "Cancel", 2520, 3840, 2055, 375);
-  Line1 = new QFrame(this);
-  Line1->setFrameShape(QFrame::VLine);
-  Line1->setFrameShadow(QFrame::Sunken);
-  place(Line1, 4920 - 30, 480, 60, 3720);
+  Label1 = MakeLabel(this, "Label1", "File Name:", {240, 120, 2055, 255});
+  Text1 = MakeTextBox(this, "Text1", "", {240, 360, 2055, 285});
+  File1 = folders_.MakeFileList(this, {240, 720, 2055, 2955});
+  Command1 = MakeButton(this, "Command1", "Save", {240, 3840, 2055, 375});
+  Label2 = MakeLabel(this, "Label2", "Directories:", {2520, 120, 2055, 255});
+  Label3 = MakeLabel(this, "Label3", "", {2520, 480, 2055, 255});
+  Dir1 = folders_.MakeFolderList(this, {2520, 720, 2055, 2505});
+  Label4 = MakeLabel(this, "Label4", "Drives:", {2520, 3240, 2055, 255});
+  Drive1 = folders_.MakeDriveBox(this, {2520, 3480, 2055, 315});
+  Command2 = MakeButton(this, "Command2", "Cancel", {2520, 3840, 2055, 375});
+  Line1 = MakeVerticalLine(this, "Line1", {4920 - 30, 480, 60, 3720});
 
   for (const CheckPlace& c : kChecks) {
-    auto* box = new QCheckBox(QString::fromUtf8(c.caption), this);
-    place(box, c.left, c.top, 1575, 255);
+    QCheckBox* box = MakeCheckBox(this, c.name, c.caption, {c.left, c.top, 1575, 255});
     this->*c.box = box;
     const auto option = c.option;
     connect(box, &QCheckBox::clicked, this, [this, box, option] {
       static_cast<PatternOptions&>(s).*option = box->isChecked() ? 1 : 0;
     });
   }
-  Label5 = label(this, "Export Path:", 5040, 3720, 3015, 255);
-  Text6 = textBox(this, 5040, 3960, 2895);
+  Label5 = MakeLabel(this, "Label5", "Export Path:", {5040, 3720, 3015, 255});
+  Text6 = MakeTextBox(this, "Text6", "", {5040, 3960, 2895, 285});
 
-  Label6 = label(this, "Frames at:", 6720, 120, 1695, 255);
-  Label15 = label(this, "Z Position:", 6840, 480, 1215, 255);
+  Label6 = MakeLabel(this, "Label6", "Frames at:", {6720, 120, 1695, 255});
+  Label15 = MakeLabel(this, "Label15", "Z Position:", {6840, 480, 1215, 255});
   for (int i = 0; i < 8; ++i) {
-    const std::string number = std::to_string(i + 1) + ".";
-    FrameLabel[i] = label(this, number.c_str(), 6720, 840 + 360 * i, 255, 255);
-    FrameText[i] = textBox(this, 6960, 840 + 360 * i, 1095);
+    const double top = 840 + 360 * i;
+    FrameLabel[i] = MakeLabel(this, QStringLiteral("Label%1").arg(7 + i), QStringLiteral("%1.").arg(i + 1),
+                              {6720, top, 255, 255});
+    FrameText[i] = MakeTextBox(this, QStringLiteral("FrameText_%1").arg(i), "", {6960, top, 1095, 285});
     connect(FrameText[i], &QLineEdit::textEdited, this, [this, i] { FrameText_Change(i); });
   }
 
-  Frame1 = new QGroupBox(QStringLiteral("Information"), this);
-  place(Frame1, 240, 4320, 7815, 1695);
-  label(Frame1, "Designer", 120, 240, 975, 255);
-  Text2 = textBox(Frame1, 1200, 240, 6495);
-  label(Frame1, "Hull Info", 120, 720, 975, 255);
-  Text3 = textBox(Frame1, 1200, 720, 6495);
-  label(Frame1, "email/URL", 120, 1200, 975, 255);
-  Text4 = textBox(Frame1, 1200, 1200, 4575);
-  Command3 = button(Frame1, "Now", 5880, 1200, 615, 255);
-  Text5 = textBox(Frame1, 6600, 1200, 1095);
+  Frame1 = MakeFrame(this, "Frame1", "Information", {240, 4320, 7815, 1695});
+  MakeLabel(Frame1, {}, "Designer", {120, 240, 975, 255});
+  Text2 = MakeTextBox(Frame1, "Text2", "", {1200, 240, 6495, 285});
+  MakeLabel(Frame1, {}, "Hull Info", {120, 720, 975, 255});
+  Text3 = MakeTextBox(Frame1, "Text3", "", {1200, 720, 6495, 285});
+  MakeLabel(Frame1, {}, "email/URL", {120, 1200, 975, 255});
+  Text4 = MakeTextBox(Frame1, "Text4", "", {1200, 1200, 4575, 285});
+  Command3 = MakeButton(Frame1, "Command3", "Now", {5880, 1200, 615, 255});
+  Text5 = MakeTextBox(Frame1, "Text5", "", {6600, 1200, 1095, 285});
 
-  // Text boxes report only what the user types (textEdited), so showing a
-  // state value never runs a handler.
   connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
   connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
   connect(Text3, &QLineEdit::textEdited, this, [this] { Text3_Change(); });
@@ -169,41 +125,31 @@ void Form3::buildLayout() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    if (folders_->SetFolder(FolderBrowser::FolderOf(item))) Dir1_Change();
-  });
-  connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+  folders_.Connect([this] { File1_Click(); }, [this] { Dir1_Change(); }, [this] { Drive1_Change(); });
 }
 
 void Form3::SyncFromState() {
-  showText(Text1, s.Form3.Text1);
-  showText(Text6, s.Form3.Text6);
-  for (int i = 0; i < 8; ++i) showText(FrameText[i], s.Form3.FrameText[i]);
-  showText(Text2, s.DesignerName);
-  showText(Text3, s.HullInfo);
-  showText(Text4, s.ContactInfo);
-  showText(Text5, s.DesignDate);
+  // The caret stays where the user left it: the name box's handler moves
+  // it itself after a rewrite.
+  ShowText(Text1, s.Form3.Text1, Caret::Kept);
+  ShowText(Text6, s.Form3.Text6, Caret::Kept);
+  for (int i = 0; i < 8; ++i) ShowText(FrameText[i], s.Form3.FrameText[i], Caret::Kept);
+  ShowText(Text2, s.DesignerName, Caret::Kept);
+  ShowText(Text3, s.HullInfo, Caret::Kept);
+  ShowText(Text4, s.ContactInfo, Caret::Kept);
+  ShowText(Text5, s.DesignDate, Caret::Kept);
   const PatternOptions& options = s;
-  for (const CheckPlace& c : kChecks) {
-    QCheckBox* box = this->*c.box;
-    const bool ticked = options.*c.option == 1;
-    if (box->isChecked() != ticked) box->setChecked(ticked);
-  }
-  if (Label3->text() != q(Folder())) Label3->setText(q(Folder()));
+  for (const CheckPlace& c : kChecks) ShowChecked(this->*c.box, options.*c.option == 1);
+  ShowText(Label3, Folder());
 }
 
-void Form3::RefreshFileList() {
-  QSignalBlocker block(File1);
-  File1->clear();
-  for (const std::string& name : ListMatching(Folder(), "*.tvl", true)) new QListWidgetItem(q(name), File1);
-}
+void Form3::RefreshFileList() { folders_.RefreshFileList(); }
 
 // --- load and unload
 
 void Form3::Form_Load() {
   CentreOnScreen(*this);
-  Label3->setText(q(Folder()));
+  ShowText(Label3, Folder());
   // A new load starts from the boxes' first states, then takes the file's.
   static_cast<PatternOptions&>(s) = PatternOptions{};
   s.Form3.Text6.clear();
@@ -286,12 +232,12 @@ void Form3::Text1_KeyPress(int key) {
 }
 
 void Form3::Dir1_Change() {
-  Label3->setText(q(Folder()));
+  ShowText(Label3, Folder());
   RefreshFileList();
 }
 
 void Form3::Drive1_Change() {
-  if (folders_->ChooseDrive()) Dir1_Change();
+  if (folders_.ChooseDrive()) Dir1_Change();
 }
 
 void Form3::File1_Click() {

@@ -9,7 +9,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "mainwindow/FolderBrowser.h"
@@ -46,7 +45,7 @@ class Form3 : public QDialog {
   void SyncFromState();
   // Lists the "*.tvl" files of the folder list's folder anew.
   void RefreshFileList();
-  const std::string& Folder() const { return folders_->Folder(); }
+  const std::string& Folder() const { return folders_.Folder(); }
 
   // The nesting window's unload, which a run with "Expansions" asks for.
   std::function<void()> UnloadNestingWindow;
@@ -115,7 +114,7 @@ class Form3 : public QDialog {
  private:
   void buildLayout();
 
-  std::unique_ptr<FolderBrowser> folders_;  // Dir1 and Drive1
+  FolderBrowser folders_;  // File1, Dir1 and Drive1
   bool loaded_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,7 @@ class Form4 : public QWidget {
   void RefreshFileList();
 
   // The folder the folder list and the file list show.
-  const std::string& Folder() const { return folders_->Folder(); }
+  const std::string& Folder() const { return folders_.Folder(); }
 
   // --- handlers
   void Command1_Click();  // "Done"
@@ -128,14 +127,11 @@ class Form4 : public QWidget {
  private:
   void buildLayout();
   void placeAtBottomRight();
-  // Moves the folder list to `path` and keeps it in s.Form4.Folder; false
-  // (nothing changed) when the folder cannot be read.
-  bool setFolder(const std::string& path);
   std::array<QLineEdit*, 7> rigBoxes() const;
 
   QWidget* mainWindow_;
   QButtonGroup* stepGroup_ = nullptr;
-  std::unique_ptr<FolderBrowser> folders_;  // Dir1 and Drive1
+  FolderBrowser folders_;  // File1, Dir1 and Drive1
   bool quitting_ = false;  // the application is closing every window to quit
   // The figures behind the thumbnails, kept to redraw a thumbnail whose area
   // is resized.

@@ -46,7 +46,7 @@ TEST_F(Form1EditingTest, DoubleClickEntersThePointItsFirstPressPicked) {
   ASSERT_TRUE(s.Form1.Profile);
   s.Form1.EnterWaterline = true;
   s.Form1.HScroll1Visible = true;
-  form->SyncFromModel();
+  form->SyncFromState();
   ASSERT_TRUE(form->EnterWaterline->isChecked());
 
   dialogs->inputs = {std::string("12"), std::nullopt};

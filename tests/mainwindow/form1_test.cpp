@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form4.h"
@@ -30,6 +31,13 @@
 
 namespace tarvel {
 namespace {
+
+// Types a text over the box's whole text, key by key, as the user does.
+void typeOver(QLineEdit* box, const char* text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
 
 class Form1Test : public testing::Test {
  protected:
@@ -97,14 +105,62 @@ TEST_F(Form1Test, StartStatesOfTheItemsAndControls) {
   EXPECT_DOUBLE_EQ(s.SpinStep.Num(), 3.1415927 / 40);
 }
 
-TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem) {
+// Every control can be seen whole and none hides another; the first station
+// box is meant to sit on the sections thumbnail, in front of it. A caption's
+// area may reach a pixel or two under the box beside it (its text fits, see
+// below), so captions are left out of the overlap check.
+TEST_F(Form1Test, ControlsLieInsideTheWindowWithoutOverlapping) {
   load();
-  EXPECT_EQ(form->Picture1[1]->geometry(), TwipRect(1560, 120, 2722, 1361));
-  EXPECT_EQ(form->VScroll1->geometry(), TwipRect(7560, 120, 255, 1335));
-  EXPECT_EQ(form->Text1[4]->geometry(), TwipRect(8760, 1200, 735, 285));
-  EXPECT_EQ(form->Command6->geometry(), TwipRect(7125, 1230, 375, 255));
-  EXPECT_EQ(form->Picture2->pos(), TwipRect(120, 1560, 1, 1).topLeft());
-  EXPECT_EQ(form->HScroll1->geometry(), TwipRect(7080, 180, 2895, 255));
+  const QWidget* client = form->centralWidget();
+  const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_GE(controls.size(), 20);
+  for (const QWidget* w : controls) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_TRUE(client->rect().contains(w->geometry()));
+    if (qobject_cast<const QLabel*>(w)) continue;
+    for (const QWidget* other : controls) {
+      if (other == w || qobject_cast<const QLabel*>(other)) continue;
+      const bool meant = (w == form->Text1[0] && other == form->Picture1[0]) ||
+                         (w == form->Picture1[0] && other == form->Text1[0]);
+      if (meant) continue;
+      EXPECT_FALSE(w->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    }
+  }
+  EXPECT_TRUE(form->Picture1[0]->geometry().contains(form->Text1[0]->geometry()));
+  EXPECT_LT(client->children().indexOf(form->Picture1[0]), client->children().indexOf(form->Text1[0]));
+
+  // The slider and the results list lie inside the main view, one above the other.
+  for (const QWidget* w : {static_cast<QWidget*>(form->HScroll1), static_cast<QWidget*>(form->Combo1)})
+    EXPECT_TRUE(form->Picture2->rect().contains(w->geometry())) << w->objectName().toStdString();
+  EXPECT_FALSE(form->HScroll1->geometry().intersects(form->Combo1->geometry()));
+  EXPECT_LE(form->HScroll1->geometry().bottom(), form->Combo1->geometry().top());
+  EXPECT_LE(client->mapTo(form.get(), client->rect().bottomLeft()).y(), form->StatusBar1->y());
+}
+
+// Right and bottom margins of the main view in the window, in pixels.
+QSize viewMargins(const Form1& form) {
+  const QRect view = form.Picture2->geometry();
+  const QWidget* client = form.centralWidget();
+  return {client->width() - view.right(), client->height() - view.bottom()};
+}
+
+TEST_F(Form1Test, TheMainViewFollowsTheWindowSize) {
+  load();
+  const QRect before = form->Picture2->geometry();
+  const QSize margins = viewMargins(*form);
+  form->resize(form->width() + 300, form->height() + 200);
+  const QRect grown = form->Picture2->geometry();
+  EXPECT_EQ(grown.topLeft(), before.topLeft());
+  // The rule works in twips: a pixel either way is its rounding.
+  EXPECT_NEAR(grown.width(), before.width() + 300, 1);
+  EXPECT_NEAR(grown.height(), before.height() + 200, 1);
+  EXPECT_NEAR(viewMargins(*form).width(), margins.width(), 1);
+  EXPECT_NEAR(viewMargins(*form).height(), margins.height(), 1);
+
+  // Too low for the view: its height stays, its width still follows.
+  form->resize(form->width() - 100, form->Picture2->y() / 2);
+  EXPECT_EQ(form->Picture2->height(), grown.height());
+  EXPECT_NEAR(form->Picture2->width(), grown.width() - 100, 1);
 }
 
 TEST_F(Form1Test, StartsCentredAtItsLaidOutSize) {
@@ -121,22 +177,6 @@ TEST_F(Form1Test, LabelTextsFitTheirDesignWidths) {
   ASSERT_EQ(labels.size(), 5);
   for (const QLabel* label : labels)
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
-}
-
-TEST_F(Form1Test, MainViewFollowsTheWindowSize) {
-  load();
-  form->resize(TwipsToPixelsX(12000), TwipsToPixelsY(9000));
-  const QSize outer = form->frameGeometry().size();
-  EXPECT_EQ(form->Picture2->width(), TwipsToPixelsX(PixelsToTwipsX(outer.width()) - 345));
-  EXPECT_EQ(form->Picture2->height(), TwipsToPixelsY(PixelsToTwipsY(outer.height()) - 2745));
-
-  // Too low for the rule: the height stays, the width still follows.
-  const int heightBefore = form->Picture2->height();
-  form->resize(TwipsToPixelsX(11000), TwipsToPixelsY(2000));
-  const QSize low = form->frameGeometry().size();
-  ASSERT_LT(PixelsToTwipsY(low.height()), 2745);
-  EXPECT_EQ(form->Picture2->height(), heightBefore);
-  EXPECT_EQ(form->Picture2->width(), TwipsToPixelsX(PixelsToTwipsX(low.width()) - 345));
 }
 
 TEST_F(Form1Test, StartUpWithoutDefaultTvl) {
@@ -269,7 +309,7 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_TRUE(form->Seawater->isChecked());
   EXPECT_FALSE(form->Freshwater->isChecked());
 
-  form->Text3->setText("40");
+  typeOver(form->Text3, "40");
   EXPECT_EQ(form->Text3->text(), "30");
   EXPECT_EQ(s.Chines(), 30);
 
@@ -280,11 +320,32 @@ TEST_F(Form1Test, MenuTogglesAndBoxesStayInStepWithTheModel) {
   EXPECT_EQ(s.Chines(), 7);
 }
 
+// Showing the state's values moves the boxes and bars but runs none of
+// their handlers: the chine count, the stations and the waterline stay.
+TEST_F(Form1Test, ShowingTheStateRunsNoHandler) {
+  load();
+  const double station = s.OffsetZ[2][1].Num();
+  s.Form1.Text3 = "6";
+  s.Form1.VScroll1 = 9;
+  s.Form1.Text1[2] = "70";
+  s.Form1.AutoSpline = false;
+  s.Form1.HScroll1Value = 50;
+  form->SyncFromState();
+  EXPECT_EQ(form->Text3->text(), "6");
+  EXPECT_EQ(form->VScroll1->value(), -9);
+  EXPECT_EQ(form->Text1[2]->text(), "70");
+  EXPECT_EQ(form->HScroll1->value(), 50);
+  EXPECT_EQ(s.Chines(), 4);
+  EXPECT_EQ(s.OffsetZ[2][1].Num(), station);
+  EXPECT_FALSE(s.Form1.AutoSpline);
+  EXPECT_EQ(s.WaterlineHeight.Num(), 0);
+}
+
 TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyped) {
   SharedState four;
   ASSERT_TRUE(WriteDesignFile(four, "four.tvl"));
   load();
-  form->Text3->setText("6");  // typed: the spinner stays at 4
+  typeOver(form->Text3, "6");  // the spinner stays at 4
   ASSERT_EQ(form->VScroll1->value(), -4);
   s.Form4.Folder = CurrentDirectory();
   s.Form4.SelectedFile = "four.tvl";
@@ -296,9 +357,9 @@ TEST_F(Form1Test, OpeningADesignShowsItsCountInTheChineCountBoxAfterACountWasTyp
 
 TEST_F(Form1Test, EnterInAStationBoxMovesTheBulkhead) {
   load();
+  typeOver(form->Text1[2], "60");
   form->AutoSpline->trigger();
-  form->Text1[2]->setText("60");
-  form->Text1[2]->setFocus();
+  ASSERT_FALSE(s.Form1.AutoSpline);
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(form->Text1[2], &press);
   EXPECT_TRUE(s.Form1.AutoSpline);
@@ -320,7 +381,7 @@ TEST_F(Form1Test, FileOpenMovesTheWindowAndShowsTheOpenDialog) {
   load();
   s.Form1.HScroll1Visible = true;
   s.Form1.EnterWaterline = true;
-  form->SyncFromModel();
+  form->SyncFromState();
   form->dummy2->trigger();
   EXPECT_EQ(form->frameGeometry().topLeft(), form->screen()->geometry().topLeft());
   EXPECT_FALSE(form->EnterWaterline->isChecked());
@@ -385,7 +446,7 @@ TEST_F(Form1Test, AResultsLineClickSelectsIt) {
   load();
   s.Form1.Combo1Items = {"Disp 100 lbs", "Cb 50"};
   s.Form1.Combo1Visible = true;
-  form->SyncFromModel();
+  form->SyncFromState();
   EXPECT_EQ(form->Combo1->count(), 2);
   emit form->Combo1->activated(1);
   EXPECT_EQ(s.ResultsIndex, 1);

@@ -32,7 +32,7 @@ class Form1ViewsTest : public ::testing::Test {
 
 TEST_F(Form1ViewsTest, ArrowKeyInAStationBoxSpinsAndLeavesTheCursor) {
   form->Picture1_Click(1);  // a 2-D view first: the key brings the 3-D view back
-  form->SyncFromModel();
+  form->SyncFromState();
   QLineEdit* box = form->Text1[2];
   box->setFocus();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -71,7 +71,7 @@ TEST_F(Form1ViewsTest, MenuThumbnailLogoAndButtonsDriveTheView) {
   // The thumbnail's whole-window repaint puts the 3-D sets back.
   s.ZoomLeft = 1, s.ZoomRight = 9, s.ZoomBottom = 1, s.ZoomTop = 5;
   form->Picture1_Click(0);
-  form->SyncFromModel();
+  form->SyncFromState();
   EXPECT_DOUBLE_EQ(s.View3DPoints[2][5][2], start);
   EXPECT_EQ(s.ZoomRight, 0);
   EXPECT_TRUE(form->Sections->isChecked());
@@ -80,7 +80,7 @@ TEST_F(Form1ViewsTest, MenuThumbnailLogoAndButtonsDriveTheView) {
   form->Command6->click();
   EXPECT_NE(s.View3DPoints[2][5][2], start);
   form->Picture3_Click();
-  form->SyncFromModel();
+  form->SyncFromState();
   EXPECT_EQ(CurrentView(s), ShownView::Perspective);
   EXPECT_FALSE(form->Sections->isChecked());
   EXPECT_DOUBLE_EQ(s.View3DPoints[2][5][2], start);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "mainwindow/Application.h"
@@ -168,7 +169,9 @@ TEST_F(Form2Test, ArrowImagesAndViewModes) {
   EXPECT_EQ(f->c.ScrollLeft, 120 - 3000);
   f->Text2->setText("96");
   EXPECT_EQ(f->c.ScrollLeft, 120 - 3000);
-  f->Text2->setText("120");  // a new sheet length: back to the start
+  f->Text2->setFocus();
+  f->Text2->selectAll();
+  QTest::keyClicks(f->Text2, "120");  // a new sheet length: back to the start
   EXPECT_EQ(f->c.ScrollLeft, 120);
   EXPECT_EQ(data().StripLength, 360);
 

@@ -273,16 +273,16 @@ TEST(Form3, SaveWithExpansionsHidesTheDialogAndUnticksSolesOnTwoChines) {
   EXPECT_EQ(ReadLines(kOptionsFile).value().at(7), "0");
 }
 
-TEST(Form3, FileBrowser) {
-  ASSERT_TRUE(QDir().mkpath("my.boats/old"));
+// The browser itself is tested on its own; here what the dialog adds: the
+// folder in its path line and a clicked file as the design's name.
+TEST(Form3, TheBrowserShowsItsFolderAndAClickedFileBecomesTheName) {
+  ASSERT_TRUE(QDir().mkpath("my.boats"));
   ASSERT_TRUE(WriteLines("my.boats/dory.tvl", {"x"}));
-  ASSERT_TRUE(WriteLines("my.boats/notes.txt", {"x"}));
   ASSERT_TRUE(WriteLines("skiff.tvl", {"x"}));
   SharedState s;
   Form3 f(s);
   f.Form_Load();
   EXPECT_EQ(items(f.File1), QStringList{"skiff.tvl"});
-  EXPECT_EQ(items(f.Dir1), (QStringList{"..", "my.boats"}));
 
   emit f.Dir1->itemActivated(f.Dir1->item(1));
   const std::string boats = CurrentDirectory() + "/my.boats";

@@ -101,9 +101,10 @@ TEST(Form4, CaptionsFitTheirDesignWidths) {
     GTEST_SKIP() << "no narrow sans serif installed";
   const QList<QLabel*> labels = f.findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 17);
-  for (const QLabel* label : labels)
-    if (label != f.Label3)  // the folder's path, as long as it is
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+  for (const QLabel* label : labels) {
+    if (label == f.Label3) continue;  // the folder's path, as long as it is
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+  }
 }
 
 TEST(Form4, EndsWithTheApplicationInsteadOfHoldingItsQuitUp) {
@@ -225,58 +226,36 @@ TEST(Form4, ShowsModelValuesWithoutRunningTheirHandlers) {
   EXPECT_FALSE(f.Option2->isChecked());
 }
 
-TEST(Form4, ListsDesignFilesOfAnyCaseAndMovesThroughFolders) {
+// The browser itself is tested on its own; here what the dialog adds: the
+// folder kept in the state and its path line, the file list refreshed by
+// File > Open with the chosen design still current.
+TEST(Form4, TheBrowserKeepsItsFolderInTheStateAndFileOpenRefreshesIt) {
   QDir().mkdir("boats");
   ASSERT_TRUE(WriteLines("a.tvl", {"x"}));
-  ASSERT_TRUE(WriteLines("B.TVL", {"x"}));
-  ASSERT_TRUE(WriteLines("c.txt", {"x"}));
-  ASSERT_TRUE(WriteLines("boats/dory.Tvl", {"x"}));
+  ASSERT_TRUE(WriteLines("boats/dory.tvl", {"x"}));
   SharedState s;
   Form4 f(s);
   f.Form_Load();
   const std::string here = QDir::currentPath().toStdString();
-
-  EXPECT_EQ(items(f.File1), QStringList({"B.TVL", "a.tvl"}));
-  QStringList folders = items(f.Dir1);
-  ASSERT_EQ(folders, QStringList({"..", "boats"}));
+  EXPECT_EQ(s.Form4.Folder, here);
 
   emit f.Dir1->itemActivated(f.Dir1->item(1));
-  EXPECT_EQ(f.Folder(), here + "/boats");
   EXPECT_EQ(s.Form4.Folder, here + "/boats");
   EXPECT_EQ(f.Label3->text().toStdString(), here + "/boats");
-  EXPECT_EQ(items(f.File1), QStringList({"dory.Tvl"}));
-  EXPECT_EQ(items(f.Dir1), QStringList({".."}));
+  EXPECT_EQ(items(f.File1), QStringList({"dory.tvl"}));
 
   emit f.Dir1->itemActivated(f.Dir1->item(0));
-  EXPECT_EQ(f.Folder(), here);
-  EXPECT_EQ(items(f.File1), QStringList({"B.TVL", "a.tvl"}));
-
-  // A file written after the dialog was shown appears when File > Open shows it again.
+  EXPECT_EQ(s.Form4.Folder, here);
+  s.Form4.SelectedFile = "a.tvl";
   ASSERT_TRUE(WriteLines("d.tvl", {"x"}));
   f.ShowFromFileOpen();
-  EXPECT_EQ(items(f.File1), QStringList({"B.TVL", "a.tvl", "d.tvl"}));
-}
-
-TEST(Form4, AnUnreadableRootLeavesTheListsAndSetsTheRootListBack) {
-  QByteArray home = qgetenv("HOME");
-  qputenv("HOME", "/no/such/home/folder");
-  SharedState s;
-  Form4 f(s);
-  qputenv("HOME", home);
-  f.Form_Load();
-  const std::string here = f.Folder();
-  ASSERT_EQ(f.Drive1->count(), 2);
-  ASSERT_EQ(f.Drive1->currentIndex(), 0);
-
-  f.Drive1->setCurrentIndex(1);
-  f.Drive1_Change();
-  EXPECT_EQ(f.Folder(), here);
-  EXPECT_EQ(f.Label3->text().toStdString(), here);
-  EXPECT_EQ(f.Drive1->currentIndex(), 0);
+  EXPECT_EQ(items(f.File1), QStringList({"a.tvl", "d.tvl"}));
+  ASSERT_NE(f.File1->currentItem(), nullptr);
+  EXPECT_EQ(f.File1->currentItem()->text(), "a.tvl");
 
   f.Drive1->setCurrentIndex(0);
   f.Drive1_Change();
-  EXPECT_EQ(f.Folder(), "/");
+  EXPECT_EQ(s.Form4.Folder, "/");
   EXPECT_EQ(f.Label3->text(), "/");
 }
 

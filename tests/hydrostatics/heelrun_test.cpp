@@ -36,25 +36,28 @@ TEST(HeelDecisionTest, FirstRowThatApplies) {
     double v, target;
     bool raised, sheerUnderWater;
     HeelStep step;
-    double next;  // the waterline of a lowering or a raise, from WL 6
+    // The waterline of a lowering or a raise from WL 6, worked by hand: 6
+    // less 0.333 of itself times the excess over the displacement, or 6 more
+    // a tenth of itself times the shortfall over the displacement.
+    double next;
     bool outOfRange;
   };
   const Row rows[] = {
       {14.9, 10, false, false, HeelStep::Fail, 0, false},  // sunk, even close to the target
       {0, 0, false, false, HeelStep::Fail, 0, false},
       {NAN, 100, false, false, HeelStep::Fail, 0, false},
-      {120, 100, false, false, HeelStep::Lower, 6 - 0.333 * 6 * 20 / 120, false},
+      {120, 100, false, false, HeelStep::Lower, 5.667, false},
       {120, 100, true, false, HeelStep::Fail, 0, false},  // no lowering after a raise
       // With its deck edge under water the displacement up to the sheer
       // is a lower bound: too much already lowers, anything less floods.
-      {120, 100, false, true, HeelStep::Lower, 6 - 0.333 * 6 * 20 / 120, false},
+      {120, 100, false, true, HeelStep::Lower, 5.667, false},
       {120, 100, true, true, HeelStep::Fail, 0, false},
       {100, 100, false, true, HeelStep::Fail, 0, false},
       {80, 100, false, true, HeelStep::Fail, 0, false},
-      {80, 100, false, false, HeelStep::Raise, 6 + 0.1 * 6 * 20 / 80, false},
-      {80, 100, true, false, HeelStep::Raise, 6 + 0.1 * 6 * 20 / 80, false},
-      {16, 100000, false, false, HeelStep::Raise, 6 + 0.1 * 6 * 99984 / 16, true},  // beyond the slider
-      {1e6, 20, false, false, HeelStep::Lower, 6 - 0.333 * 6 * (1e6 - 20) / 1e6, false},
+      {80, 100, false, false, HeelStep::Raise, 6.15, false},
+      {80, 100, true, false, HeelStep::Raise, 6.15, false},
+      {16, 100000, false, false, HeelStep::Raise, 3755.4, true},  // beyond the slider
+      {1e6, 20, false, false, HeelStep::Lower, 4.00203996, false},
       {115, 100, true, false, HeelStep::Converged, 0, false},  // 15 either way is close enough
       {85, 100, false, false, HeelStep::Converged, 0, false},
       {15, 20, false, false, HeelStep::Converged, 0, false},
@@ -63,7 +66,7 @@ TEST(HeelDecisionTest, FirstRowThatApplies) {
     const HeelDecision d = DecideHeelStep({r.v, r.target, r.raised, r.sheerUnderWater, 6, 200});
     EXPECT_EQ(d.step, r.step) << r.v << " " << r.target;
     if (r.step != HeelStep::Lower && r.step != HeelStep::Raise) continue;
-    EXPECT_DOUBLE_EQ(d.waterline, r.next) << r.v << " " << r.target;
+    EXPECT_NEAR(d.waterline, r.next, 1e-9) << r.v << " " << r.target;
     EXPECT_EQ(d.outOfRange, r.outOfRange) << r.v << " " << r.target;
   }
   // A lowering to where the slider shows no waterline is out of range.

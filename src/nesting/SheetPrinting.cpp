@@ -98,6 +98,10 @@ void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer,
   auto tell = [&](const std::string& text) {
     dialogs.Message(text, kWarningTitle, MsgButtons::Ok, MsgIcon::Exclamation);
   };
+  if (!(d.SheetWidth > 0) || !std::isfinite(d.SheetWidth)) {
+    tell("The sheet width is not a number greater than 0: nothing was printed.");
+    return;
+  }
   const int sheets = PrintedSheetCount(d);
   if (sheets == 0) {
     tell(d.SheetLength > 0 && std::isfinite(d.SheetLength)

@@ -134,21 +134,26 @@ TEST(SheetPrintingTest, CancelPrintsNothingAndSaysNothing) {
 // through a repaint of the sheet view, as the button finds it.
 TEST(SheetPrintingTest, NothingToPrintSaysWhyOnce) {
   const struct {
+    const char* width;
     const char* length;
     bool available, refuses;
     const char* why;  // a word the message names
   } cases[] = {
-      {"0", true, false, "sheet length"},
-      {"", true, false, "sheet length"},
-      {"abc", true, false, "sheet length"},
-      {"1e308", true, false, "sheet length"},  // the sheet count rounds to 0
-      {"96", false, false, "printer"},
-      {"96", true, true, "printer"},
+      {"48", "0", true, false, "sheet length"},
+      {"48", "", true, false, "sheet length"},
+      {"48", "abc", true, false, "sheet length"},
+      {"48", "1e308", true, false, "sheet length"},  // the sheet count rounds to 0
+      // The view stops at a width of 0 before it reads the length.
+      {"0", "96", true, false, "sheet width"},
+      {"abc", "96", true, false, "sheet width"},
+      {"48", "96", false, false, "printer"},
+      {"48", "96", true, true, "printer"},
   };
   for (const auto& t : cases) {
     NestingData d;
     NestingControls c;
     fill(d, c);
+    c.Text1 = t.width;
     c.Text2 = t.length;
     RecordingSurface view;
     RefreshSheetView(view, d, c);

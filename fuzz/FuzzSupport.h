@@ -29,9 +29,11 @@ inline void Check(bool ok, const std::string& what) {
 }
 
 // Moves into a fresh folder in memory (or under TMPDIR), removed again when
-// the run ends normally, since the readers work in the current directory. Called from LLVMFuzzerInitialize, before libFuzzer reads its
-// arguments: corpus folders and file flags given relative to the starting
-// folder are made absolute, and crash reports go to the starting folder.
+// the run ends normally, since the readers work in the current directory.
+// Called from LLVMFuzzerInitialize (ScratchFolder.cpp, linked into every
+// target), before libFuzzer reads its arguments: corpus folders and file
+// flags given relative to the starting folder are made absolute, and crash
+// reports go to the starting folder.
 inline void EnterScratchFolder(int* argc, char*** argv) {
   static std::string folder;
   static std::vector<std::string> args;

@@ -11,15 +11,10 @@
 using namespace tarvel;
 using namespace tarvel::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The root-drive file is looked for in this empty folder, so the current
   // directory's file is the one read.
-  std::filesystem::create_directory("root");
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool rootMade [[maybe_unused]] = std::filesystem::create_directory("root");
   if (!ReplaceFile("zel32.dat", std::string(reinterpret_cast<const char*>(data), size)))
     Fail("cannot write the calibration file");
   SharedState s;

@@ -11,11 +11,6 @@
 using namespace tarvel;
 using namespace tarvel::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 namespace {
 
 // A state that counts its repaints instead of running them.

@@ -72,11 +72,6 @@ class Reader {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // DXF divides by the scale, so it also takes those below one step per
   // inch, which carry the largest coordinates past the largest number.

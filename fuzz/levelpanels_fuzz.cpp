@@ -12,11 +12,6 @@
 using namespace tarvel;
 using namespace tarvel::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Scales scales = ScalesFor(size);
   const std::vector<std::string> lines = PenPlotFileLines(data, size, "chine1.vq");

@@ -37,11 +37,6 @@ std::optional<unsigned long long> digitsOnly(const std::string& line) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   if (!ReplaceFile(kOptionsFile, bytes)) Fail("cannot write the options file");

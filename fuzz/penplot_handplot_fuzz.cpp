@@ -23,11 +23,6 @@ bool twoDecimals(const std::string& item) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t half = size / 2;
   const std::vector<std::string> transom = PenPlotFileLines(data, half, "transom.vq");

@@ -15,11 +15,6 @@
 using namespace tarvel;
 using namespace tarvel::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 namespace {
 
 void checkFigure(const SharedState& s, const char* where) {

@@ -30,11 +30,6 @@ void checkFinite(const StripLengths& strip) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   if (!ReplaceFile("chine1.tri", bytes)) Fail("cannot write the strip");

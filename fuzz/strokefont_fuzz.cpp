@@ -15,11 +15,6 @@
 using namespace tarvel;
 using namespace tarvel::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  EnterScratchFolder(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InputCursor in(data, size);
   const std::string label = in.Text(6);

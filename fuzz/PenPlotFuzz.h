@@ -42,7 +42,7 @@ inline void CheckPoint(const std::string& line, bool keyword, const std::optiona
 
 // The plotter scales of a whole-file run, chosen by the input's length so
 // that the file itself stays as it is: the usual ones, unequal ones, and
-// the ends of what a calibration gives (one step per inch at the least).
+// very coarse and very fine ones.
 struct Scales {
   double x, y;
 };
@@ -50,6 +50,10 @@ inline Scales ScalesFor(size_t size) {
   static constexpr Scales table[] = {{500, 500}, {500, 497}, {1016, 1016}, {1, 1}, {1, 1e9}, {1e9, 3}};
   return table[size % (sizeof table / sizeof table[0])];
 }
+// The conversions that divide by the scales (DXF, levelling) also take
+// scales below one step per inch, which carry the largest coordinates past
+// the largest number on their way to inches.
+inline Scales DividingScalesFor(size_t size) { return size % 7 == 6 ? Scales{0.001, 0.25} : ScalesFor(size); }
 
 // A whole number as std::to_string writes a long long: an optional "-",
 // then digits without a leading zero, never "-0".

@@ -73,9 +73,7 @@ class Reader {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // DXF divides by the scale, so it also takes those below one step per
-  // inch, which carry the largest coordinates past the largest number.
-  const Scales scales = size % 7 == 6 ? Scales{0.001, 0.25} : ScalesFor(size);
+  const Scales scales = DividingScalesFor(size);
   const std::vector<std::string> lines = PenPlotFileLines(data, size, "chine1.vq");
   const std::vector<std::string> out = DxfLines(lines, scales.x, scales.y);
   CheckNoNonNumber(out);

@@ -13,7 +13,7 @@ using namespace tarvel;
 using namespace tarvel::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const Scales scales = ScalesFor(size);
+  const Scales scales = DividingScalesFor(size);
   const std::vector<std::string> lines = PenPlotFileLines(data, size, "chine1.vq");
   const double theta = LevellingAngle(lines, scales.x, scales.y);
   Check(std::isfinite(theta) && std::fabs(theta) <= std::acos(-1.0) / 2, "no levelling angle");

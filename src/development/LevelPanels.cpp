@@ -65,8 +65,19 @@ std::vector<std::string> LevelledLines(const std::vector<std::string>& lines, do
       continue;
     }
     const double x = p->x / scaleX, y = p->y / scaleY;
-    const double xr = x * cosT - y * sinT, yr = x * sinT + y * cosT;
-    out.push_back(roundedSteps(xr * scaleX) + " " + roundedSteps(yr * scaleY) + p->rest);
+    double stepsX, stepsY;
+    if (std::isfinite(x) && std::isfinite(y)) {
+      const double xr = x * cosT - y * sinT, yr = x * sinT + y * cosT;
+      stepsX = xr * scaleX;
+      stepsY = yr * scaleY;
+    } else {
+      // A scale below one step per inch carried the point past the largest
+      // number on its way to inches; the wider type turns it whole.
+      const long double lx = static_cast<long double>(p->x) / scaleX, ly = static_cast<long double>(p->y) / scaleY;
+      stepsX = static_cast<double>((lx * cosT - ly * sinT) * scaleX);
+      stepsY = static_cast<double>((lx * sinT + ly * cosT) * scaleY);
+    }
+    out.push_back(roundedSteps(stepsX) + " " + roundedSteps(stepsY) + p->rest);
   }
   return out;
 }

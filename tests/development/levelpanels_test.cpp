@@ -46,13 +46,16 @@ TEST(LevelPanelsTest, ATurnedPointBeyondTheRangeIsHeldAtItsEnd) {
   // Turned by half a right angle, x overflows a double (2.7e308 / sqrt 2);
   // y stays within a double but not within the steps.
   const double half = -std::atan(1.0);
-  struct Case { const char* in; double theta; const char* out; };
+  struct Case { const char* in; double theta, scale; const char* out; };
   const Case cases[] = {
-      {"99999999999999999999 0 acut", 0.0, "9223372036854775807 0 acut"},
-      {"1.7e308 1e308 acut", half, "9223372036854775807 -9223372036854775808 acut"},
-      {"-1.7e308 -1e308 acut", half, "-9223372036854775808 9223372036854775807 acut"},
+      {"99999999999999999999 0 acut", 0.0, 500, "9223372036854775807 0 acut"},
+      {"1.7e308 1e308 acut", half, 500, "9223372036854775807 -9223372036854775808 acut"},
+      {"-1.7e308 -1e308 acut", half, 500, "-9223372036854775808 9223372036854775807 acut"},
+      // Below one step per inch the point overflows on its way to inches.
+      {"1e308 1e308 acut", 0.0, 0.001, "9223372036854775807 9223372036854775807 acut"},
+      {"1e308 5 acut", half, 0.001, "9223372036854775807 -9223372036854775808 acut"},
   };
-  for (const Case& c : cases) EXPECT_EQ(LevelledLines({c.in}, c.theta, 500, 500), Lines{c.out}) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(LevelledLines({c.in}, c.theta, c.scale, c.scale), Lines{c.out}) << c.in;
 }
 
 TEST(LevelPanelsTest, PointsWithoutSlopeAreNotTurned) {

@@ -53,10 +53,17 @@ void checkParts(const NestingData& d, const char* where) {
   }
 }
 
-// Right after a reading: the copy's outline equals the part's, and the
-// outline is centred on its bounding box.
-void checkReading(const NestingData& d) {
-  for (int k = 1; k <= d.PartCount; ++k) {
+// The parts a reading set: one for each name it listed, up to the tables'
+// size. A reading without any name line leaves every part as it was, turned
+// copies included.
+int partsSet(const NestingControls& c) {
+  return static_cast<int>(c.List1.size() < kMaxParts ? c.List1.size() : kMaxParts);
+}
+
+// Right after a reading, for each part it set: the copy's outline equals the
+// part's, and the outline is centred on its bounding box.
+void checkReading(const NestingData& d, const NestingControls& c) {
+  for (int k = 1; k <= partsSet(c); ++k) {
     const int n = d.PartPointCount[k];
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (int j = 1; j <= n; ++j) {
@@ -102,16 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NestingData d;
   NestingControls c;
   ReadPartOutlines(d, c, SplitLines(input));
-  check(d.PartCount == static_cast<int>(c.List1.size() < kMaxParts ? c.List1.size() : kMaxParts),
-        "reading", "part count differs from the names listed");
+  check(d.PartCount == partsSet(c), "reading", "part count differs from the names listed");
   checkParts(d, "first reading");
-  checkReading(d);
+  checkReading(d, c);
   drawAndWork(d, c, "first reading");
 
   NestingControls again;
+  const int before = d.PartCount;
   ReadPartOutlines(d, again, SplitLines(input.substr(size / 2)));
+  check(d.PartCount == (again.List1.empty() ? before : partsSet(again)), "second reading",
+        "part count differs from the names listed");
   checkParts(d, "second reading");
-  checkReading(d);
+  checkReading(d, again);
   drawAndWork(d, again, "second reading");
   return 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Shared by the pen-plot reader and conversion targets: the input as a
 // pen-plot file, read back line by line as every reader reads it, the
-// point-line checks and the checks of what a conversion writes.
+// point-line checks, point lines written from known numbers, and the checks
+// of what a conversion writes.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -79,6 +82,90 @@ inline void CheckSteps(long long written, long double exact, long double toleran
   std::snprintf(exactText, sizeof exactText, "%.6Lg", exact);
   Check(held(exact - tolerance) <= w && w <= held(exact + tolerance),
         what + ": " + std::to_string(written) + " for " + exactText);
+}
+
+// ---- Point lines written from known numbers ----
+
+// A step count of any sign and size the format holds, from the input: eight
+// bytes shifted right by 0 to 63 bits (so that short counts come as often as
+// long ones), then negated by a flag; unshifted they give the whole range.
+inline long long StepsFrom(InputCursor& in) {
+  uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(in.Byte()) << (8 * i);
+  const uint8_t form = in.Byte();
+  const int shift = form & 63;
+  if (shift == 0) return static_cast<long long>(bits);
+  const long long v = static_cast<long long>(bits >> shift);
+  return form & 64 ? -v : v;
+}
+
+// A point line and the range its coordinates must read back in, in steps.
+struct KnownPoint {
+  std::string line;
+  long double lowX, highX, lowY, highY;
+  std::string rest;
+};
+
+// The reading of an inch value written at a scale: Int of the product, one
+// step below it at most; a product beyond the long long range is held at
+// its end, one that is no finite number is written as 0.
+inline void inchRange(double inches, double scale, long double& low, long double& high) {
+  constexpr long double limit = 9223372036854775808.0L;
+  if (!std::isfinite(inches * scale)) {
+    low = high = 0;
+    return;
+  }
+  const long double exact = static_cast<long double>(inches) * scale;
+  auto held = [&](long double v) { return v < -limit ? -limit : v > limit ? limit : v; };
+  low = held(exact - 1);
+  high = held(exact);
+}
+
+// Point lines in the writers' own forms from numbers taken from the input:
+// step counts as written ("x y acut", or the levelling's rewrite keeping
+// another keyword), and inch values at a plotter scale.
+inline std::vector<KnownPoint> KnownPoints(const uint8_t* data, size_t size,
+                                           std::initializer_list<const char*> keywords) {
+  static constexpr double scales[] = {500, 497, 1016, 1, 1e9, 3, 0.001, 0.25};
+  InputCursor in(data, size);
+  std::vector<KnownPoint> points;
+  for (int i = 0; i < 4; ++i) {
+    const long long x = StepsFrom(in), y = StepsFrom(in);
+    const std::string line = StepsPointLine(x, y);
+    const std::string numbers = line.substr(0, line.rfind(' '));
+    for (const char* keyword : keywords)
+      points.push_back({numbers + " " + keyword, static_cast<long double>(x), static_cast<long double>(x),
+                        static_cast<long double>(y), static_cast<long double>(y), std::string(" ") + keyword});
+
+    const double inchesX = in.Double(), inchesY = in.Double();
+    const uint8_t pick = in.Byte();
+    const double scaleX = scales[pick % 8], scaleY = scales[pick / 8 % 8];
+    KnownPoint p{PointLine(inchesX, inchesY, scaleX, scaleY), 0, 0, 0, 0, " acut"};
+    inchRange(inchesX, scaleX, p.lowX, p.highX);
+    inchRange(inchesY, scaleY, p.lowY, p.highY);
+    points.push_back(p);
+  }
+  return points;
+}
+
+// Every known point line reads back as the numbers it was written from, to
+// the precision of a double (the text itself is exact), with its keyword as
+// the rest of the line.
+inline void CheckKnownPoints(const uint8_t* data, size_t size, std::initializer_list<const char*> keywords,
+                             std::optional<PlotPoint> (*read)(std::string_view)) {
+  auto within = [](double v, long double low, long double high) {
+    constexpr long double precision = 0x1p-52L;
+    return low - std::fabs(low) * precision <= v && v <= high + std::fabs(high) * precision;
+  };
+  for (const KnownPoint& k : KnownPoints(data, size, keywords)) {
+    const std::optional<PlotPoint> p = read(k.line);
+    Check(p.has_value(), "a written point line is no point: " + k.line);
+    char got[80];
+    std::snprintf(got, sizeof got, "%.17g %.17g", p->x, p->y);
+    Check(within(p->x, k.lowX, k.highX) && within(p->y, k.lowY, k.highY),
+          "a written point line reads back as " + std::string(got) + ": " + k.line);
+    Check(p->rest == k.rest, "a written point line keeps the rest \"" + p->rest + "\": " + k.line);
+  }
 }
 
 inline void CheckNoNonNumber(const std::vector<std::string>& out) {

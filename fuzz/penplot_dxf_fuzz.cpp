@@ -1,5 +1,6 @@
 // The DXF export's line tests over any pen-plot file: only the first test
-// that matches counts, and a point needs its blank.
+// that matches counts, and a point needs its blank; point lines written from
+// numbers in the input read back as those numbers.
 #include <cstddef>
 #include <cstdint>
 
@@ -23,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Inside a block every line is parsed as a point, whatever its keyword.
     CheckPoint(line, true, ParsePointLine(line));
   }
+  CheckKnownPoints(data, size, {"acut", "aline"}, [](std::string_view line) { return DxfLine(line).point; });
   return 0;
 }

@@ -1,6 +1,7 @@
 // The hand-plotting table over any pen-plot files: the table keeps what the
 // nesting window relies on (no empty line, "vq" only on name lines, two
-// decimal inch items first on every row), whatever the files hold.
+// decimal inch items first on every row), whatever the files hold; point
+// lines written from numbers in the input read back as those numbers.
 #include <cstddef>
 #include <cstdint>
 
@@ -56,5 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool marked = false;
   for (const std::string& line : transom) marked = marked || contains(line, "hand plot");
   Check(marked || transomRows == 0, "a row without a marker");
+  CheckKnownPoints(data, size, {"acut"}, [](std::string_view line) { return HandPlotLine(line).point; });
   return 0;
 }

@@ -1,5 +1,6 @@
 // The HPGL export's line tests over any pen-plot file: the first tool
-// command that the line holds, in the fixed order, and its point.
+// command that the line holds, in the fixed order, and its point; point
+// lines written from numbers in the input read back as those numbers.
 #include <cstddef>
 #include <cstdint>
 
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckPoint(line, contains(line, "acut"), t.point);
   }
+  CheckKnownPoints(data, size, {"acut"}, [](std::string_view line) { return HpglLine(line).point; });
   return 0;
 }

@@ -1,6 +1,7 @@
 // The levelling's line test over any pen-plot file: "acut", "aline" and
 // "spline_pt" lines with a blank are points whose rest of line is kept;
-// every other line is copied as it stands.
+// every other line is copied as it stands. Point lines written from numbers
+// in the input read back as those numbers.
 #include <cstddef>
 #include <cstdint>
 
@@ -14,5 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool keyword = contains(line, "acut") || contains(line, "aline") || contains(line, "spline_pt");
     CheckPoint(line, keyword, LevellingPoint(line));
   }
+  CheckKnownPoints(data, size, {"acut", "aline", "spline_pt"}, LevellingPoint);
   return 0;
 }

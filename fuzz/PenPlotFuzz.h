@@ -164,7 +164,7 @@ inline void CheckKnownPoints(const uint8_t* data, size_t size, std::initializer_
     std::snprintf(got, sizeof got, "%.17g %.17g", p->x, p->y);
     Check(within(p->x, k.lowX, k.highX) && within(p->y, k.lowY, k.highY),
           "a written point line reads back as " + std::string(got) + ": " + k.line);
-    Check(p->rest == k.rest, "a written point line keeps the rest \"" + p->rest + "\": " + k.line);
+    Check(p->rest == k.rest, "a written point line reads back with the rest \"" + p->rest + "\": " + k.line);
   }
 }
 

@@ -1,24 +1,19 @@
 #include "hydrostatics/WaterlineHydrostatics.h"
 
 #include "hydrostatics/ResultsList.h"
-#include "hydrostatics/WaterlineSlider.h"
 #include "hydrostatics/WaterplaneFile.h"
 
 namespace tarvel {
 namespace {
 
-// Lowers the slider's maximum below the sheer of every station that lies
-// under the waterline, as long as that sheer lies below the maximum. Each
-// lowering moves the slider and so runs a nested computation at the lower
-// waterline, which is read again for the next station.
-void lowerBelowSheer(SharedState& s, const HydroSurfaces& views, const HullGeometry& hull) {
-  const int n = hull.chines;
-  for (int k = 1; k <= kChinePoints; ++k) {
-    const double sheer = hull.Y[n][k];
-    if (s.WaterlineHeight.Num() > sheer && sheer < s.Form1.HScroll1Max / 10.0)
-      SetSliderMaximum(s, views, SliderStepBelow(sheer));
-  }
-}
+// The slider of the window, for the rule that lowers it below the sheer.
+struct ShownSlider {
+  SharedState& s;
+  const HydroSurfaces& views;
+  double Waterline() const { return s.WaterlineHeight.Num(); }
+  int Maximum() const { return s.Form1.HScroll1Max; }
+  void SetMaximum(int m) { SetSliderMaximum(s, views, m); }
+};
 
 // Checks one water item and not the other, then recomputes with that water.
 void useWater(SharedState& s, const HydroSurfaces& views, bool fresh) {
@@ -39,7 +34,10 @@ bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const Chi
   const UprightOutcome out =
       ComputeUpright(hull, s.WaterlineHeight.Num(), s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
   ShowUprightRun(s, views, out);
-  if (out.aboveSheer) lowerBelowSheer(s, views, hull);
+  if (out.aboveSheer) {
+    ShownSlider slider{s, views};
+    LowerBelowSheer(slider, hull);
+  }
   return !out.aboveSheer;
 }
 

@@ -103,14 +103,7 @@ void searchSteps(Slider& slider, double target, double previous) {
 
 // The slider of the window: every step runs the hydrostatics, repaints and
 // marks the thumbnails.
-struct ShownSlider {
-  SharedState& s;
-  const HydroSurfaces& views;
-  double Waterline() const { return s.WaterlineHeight.Num(); }
-  void SetWaterline(double wl) { s.WaterlineHeight = wl; }
-  int Value() const { return s.Form1.HScroll1Value; }
-  int Minimum() const { return s.Form1.HScroll1Min; }
-  int Maximum() const { return s.Form1.HScroll1Max; }
+struct ShownSlider : WindowSlider {
   bool ComputeAt(int value) { return computeAtSliderValue(s, views, value); }
   bool SetValue(int value) { return SetSliderValue(s, views, value); }
   double HeldDisplacement() const { return heldDisplacement(s); }
@@ -250,7 +243,7 @@ void SearchTargetWaterline(SharedState& s, const HydroSurfaces& views) {
 }
 
 void SearchTargetWaterlineByInches(SharedState& s, const HydroSurfaces& views) {
-  ShownSlider shown{s, views};
+  ShownSlider shown{{s, views}};
   searchSteps(shown, s.TargetDisplacement.Num(), displacementAt(s, s.WaterlineHeight.Num()));
 }
 

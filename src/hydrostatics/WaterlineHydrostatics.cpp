@@ -6,15 +6,6 @@
 namespace tarvel {
 namespace {
 
-// The slider of the window, for the rule that lowers it below the sheer.
-struct ShownSlider {
-  SharedState& s;
-  const HydroSurfaces& views;
-  double Waterline() const { return s.WaterlineHeight.Num(); }
-  int Maximum() const { return s.Form1.HScroll1Max; }
-  void SetMaximum(int m) { SetSliderMaximum(s, views, m); }
-};
-
 // Checks one water item and not the other, then recomputes with that water.
 void useWater(SharedState& s, const HydroSurfaces& views, bool fresh) {
   s.Form1.Freshwater = fresh;
@@ -35,7 +26,7 @@ bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const Chi
       ComputeUpright(hull, s.WaterlineHeight.Num(), s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
   ShowUprightRun(s, views, out);
   if (out.aboveSheer) {
-    ShownSlider slider{s, views};
+    WindowSlider slider{s, views};
     LowerBelowSheer(slider, hull);
   }
   return !out.aboveSheer;

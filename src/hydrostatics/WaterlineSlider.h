@@ -37,6 +37,20 @@ bool SetSliderValue(SharedState& s, const HydroSurfaces& views, int value);
 // the change steps.
 void SetSliderMaximum(SharedState& s, const HydroSurfaces& views, int maximum);
 void SetSliderMinimum(SharedState& s, const HydroSurfaces& views, int minimum);
+// The window's slider as the rules that drive a slider see it (the rule
+// that lowers it below the sheer, the waterline search), which also drive
+// a slider worked out aside.
+struct WindowSlider {
+  SharedState& s;
+  const HydroSurfaces& views;
+  double Waterline() const { return s.WaterlineHeight.Num(); }
+  void SetWaterline(double wl) { s.WaterlineHeight = wl; }
+  int Value() const { return s.Form1.HScroll1Value; }
+  int Minimum() const { return s.Form1.HScroll1Min; }
+  int Maximum() const { return s.Form1.HScroll1Max; }
+  void SetMaximum(int m) { SetSliderMaximum(s, views, m); }
+};
+
 // Puts the slider at a value and range worked out aside and runs the change
 // steps once there, also when it already stood at that value.
 void PutSlider(SharedState& s, const HydroSurfaces& views, const SliderRange& slider);

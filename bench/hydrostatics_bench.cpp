@@ -4,8 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "hydrostatics/Upright.h"
+#include "hydrostatics/WaterlineCommands.h"
 #include "hydrostatics/WaterlineHydrostatics.h"
+#include "hydrostatics/WaterlineSlider.h"
 #include "model/ChinePoints.h"
+#include "model/Rescale.h"
+#include "platform/NumberText.h"
+#include "platform/RecordingSurface.h"
+#include "views/MainView.h"
 
 namespace {
 
@@ -54,6 +60,64 @@ void BM_WaterlineHydrostatics(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WaterlineHydrostatics)->Unit(benchmark::kMicrosecond);
+
+// The main window without a window: the repaint cascade and the drawing of
+// the hydrostatics on recording surfaces, emptied before each search.
+struct Window {
+  tarvel::RecordingSurface picture2{673, 317}, sections{91, 91}, profile{181, 91}, plan{181, 91};
+  tarvel::HydroSurfaces views() { return {&picture2, {&sections, &profile, &plan}}; }
+  void attach(SharedState& s) {
+    s.Hooks.MainWindow = [this, &s] {
+      tarvel::RunModelRepaint(s);
+      tarvel::DrawThumbnails(s, sections, profile, plan);
+      tarvel::PaintMainView(s, picture2, &plan);
+    };
+    s.Hooks.MainView = [this, &s] { tarvel::PaintMainView(s, picture2, &plan); };
+    for (tarvel::RecordingSurface* r : {&picture2, &sections, &profile, &plan}) r->ops.clear();
+  }
+};
+
+// "&Displacement" answered with `target` on a copy of `start`, the window
+// drawn or not.
+void Search(benchmark::State& state, const SharedState& start, const std::string& target, bool drawn) {
+  Window w;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SharedState s = start;
+    if (drawn) w.attach(s);
+    static_cast<tarvel::ScriptedDialogs&>(s.Dialog()).inputs.push_back(target);
+    state.ResumeTiming();
+    tarvel::DisplacementClick(s, drawn ? w.views() : tarvel::HydroSurfaces{});
+    benchmark::DoNotOptimize(s.WaterlineHeight.Num());
+    state.counters["slider"] = s.Form1.HScroll1Value;
+  }
+}
+
+// The sample hull searched for what it weighs at four tenths of its
+// height, as "&Contours" would float it: a dozen one-inch steps.
+void BM_SearchSampleHull(benchmark::State& state) {
+  SharedState s;
+  s.PlotterScaleX = 500;
+  s.PlotterScaleY = 500;
+  tarvel::RunModelRepaint(s);
+  tarvel::EnterWaterlineClick(s, {});
+  tarvel::SetSliderValue(s, {}, tarvel::SliderTenths(0.04 * s.Form1.HScroll1Max));
+  Search(state, s, tarvel::PlainNumber(tarvel::TargetOf(s.Displacement)), state.range(0) != 0);
+}
+BENCHMARK(BM_SearchSampleHull)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The sample hull rescaled to 100000 inches high and searched for a weight
+// it cannot carry: the search climbs to its lowest sheer, some 76,000 inches.
+void BM_SearchTallHull(benchmark::State& state) {
+  SharedState s;
+  s.PlotterScaleX = 500;
+  s.PlotterScaleY = 500;
+  tarvel::RunModelRepaint(s);
+  static_cast<tarvel::ScriptedDialogs&>(s.Dialog()).inputs.push_back("100000");
+  tarvel::RescaleCommand(s, tarvel::RescaleKind::HeightOnly);
+  Search(state, s, "1e20", state.range(0) != 0);
+}
+BENCHMARK(BM_SearchTallHull)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "hydrostatics/HullSums.h"
 #include "hydrostatics/ResultsList.h"
 #include "hydrostatics/Upright.h"
+#include "hydrostatics/WaterlineHydrostatics.h"
 #include "hydrostatics/WaterlineSlider.h"
 #include "model/Pitch.h"
 #include "platform/NumberText.h"
@@ -38,6 +39,128 @@ bool computeAtSliderValue(SharedState& s, const HydroSurfaces& views, int value)
   }
   return SetSliderValue(s, views, value);
 }
+
+// The search's steps over a slider: `Slider` gives the waterline (get and
+// set), Value(), Minimum(), Maximum(), ComputeAt(value) (puts the slider
+// there and computes, also where it stands; false outside the range),
+// SetValue(value) (the slider's own rule: nothing runs at the value held;
+// false outside the range) and HeldDisplacement(), what the last run gave.
+//
+// Every step lies above the one before it: a step the slider refuses, or
+// one that cannot be interpolated from, is passed over by going on upward.
+// A target that the hull exceeds already at the slider's minimum ends the
+// search there, as one it cannot reach below the maximum ends it at the
+// last step taken.
+template <class Slider>
+void searchSteps(Slider& slider, double target, double previous) {
+  // The step below the first is the start height itself, whatever the
+  // last hydrostatic run left.
+  double below = slider.Waterline();
+  for (;;) {
+    slider.SetWaterline(slider.Waterline() + 1);
+    const double wl = slider.Waterline();
+    if (!std::isfinite(wl) || 10 * wl > slider.Maximum()) {
+      // Out of reach: the waterline is that of the last step taken, as the
+      // slider, the results and the drawing show.
+      slider.SetWaterline(slider.Value() * 0.1);
+      return;
+    }
+    if (!slider.ComputeAt(SliderTenths(wl))) {
+      slider.SetWaterline(wl + 1);
+      continue;
+    }
+    const double current = slider.HeldDisplacement();
+    // The height the step reached: a waterline above the sheer lowers it.
+    const double above = slider.Waterline();
+    if (!(target < current)) {
+      previous = current;
+      below = above;
+      continue;
+    }
+    const double interpolated = below + (target - previous) / (current - previous) * (above - below);
+    if (!std::isfinite(interpolated) || current == previous) {
+      slider.SetWaterline(above + 1);
+      previous = current;
+      below = above;
+      continue;
+    }
+    const int value = SliderTenths(interpolated);
+    if (value < slider.Minimum()) {
+      slider.ComputeAt(slider.Minimum());
+      return;
+    }
+    slider.SetWaterline(interpolated);
+    if (!slider.SetValue(value)) {
+      // Above the maximum, so above this step too.
+      slider.SetWaterline(interpolated + 1);
+      previous = current;
+      below = above;
+      continue;
+    }
+    return;
+  }
+}
+
+// The slider of the window: every step runs the hydrostatics, repaints and
+// marks the thumbnails.
+struct ShownSlider : WindowSlider {
+  bool ComputeAt(int value) { return computeAtSliderValue(s, views, value); }
+  bool SetValue(int value) { return SetSliderValue(s, views, value); }
+  double HeldDisplacement() const { return heldDisplacement(s); }
+};
+
+// The slider worked out aside, as the window's would move: each change runs
+// the upright computation of the hull as the search found it, and a
+// waterline above the sheer lowers the maximum by the window's rule, but
+// nothing is drawn, written or shown. The repaint between the window's
+// steps rebuilds the same chine points, so one geometry serves every step.
+struct WorkedSlider {
+  explicit WorkedSlider(const SharedState& s)
+      : hull(GeometryOf(s, s.Chines())),
+        density(s.WaterDensity.Num()),
+        maxZ(s.MaxZ.Num()),
+        range(SliderOf(s)),
+        waterline(s.WaterlineHeight.Num()),
+        figures(FiguresOf(s)) {}
+
+  double Waterline() const { return waterline; }
+  void SetWaterline(double wl) { waterline = wl; }
+  int Value() const { return range.value; }
+  int Minimum() const { return range.minimum; }
+  int Maximum() const { return range.maximum; }
+  bool ComputeAt(int value) {
+    if (!range.Holds(value)) return false;
+    range.value = value;
+    changed();
+    return true;
+  }
+  bool SetValue(int value) {
+    if (!range.Holds(value)) return false;
+    if (range.value != value) ComputeAt(value);
+    return true;
+  }
+  void SetMaximum(int m) {
+    if (range.SetMaximum(m)) changed();
+  }
+  double HeldDisplacement() const { return PoundsOfWater(figures.DisplacedVolume, density); }
+
+  void changed() {
+    waterline = range.value * 0.1;
+    beforeLastRun = figures;
+    ran = true;
+    const UprightOutcome out = ComputeUpright(hull, waterline, density, maxZ, figures);
+    figures = out.figures;
+    if (out.aboveSheer) LowerBelowSheer(*this, hull);
+  }
+
+  const HullGeometry hull;
+  const double density, maxZ;
+  SliderRange range;
+  double waterline;
+  UprightFigures figures;
+  UprightFigures beforeLastRun;  // what the last run started from
+  bool ran = false;
+};
 
 void checkPlanWhenNoView(MainWindowControls& c) {
   if (!c.Sections && !c.Profile && !c.Plan) c.Plan = true;
@@ -108,48 +231,20 @@ void DisplacementClick(SharedState& s, const HydroSurfaces& views) {
 }
 
 void SearchTargetWaterline(SharedState& s, const HydroSurfaces& views) {
-  const double target = s.TargetDisplacement.Num();
-  // The step below the first is the start height itself, whatever the last
-  // hydrostatic run left.
-  double previous = displacementAt(s, s.WaterlineHeight.Num());
-  double below = s.WaterlineHeight.Num();
-  for (;;) {
-    s.WaterlineHeight = s.WaterlineHeight.Num() + 1;
-    const double wl = s.WaterlineHeight.Num();
-    if (!std::isfinite(wl) || 10 * wl > s.Form1.HScroll1Max) {
-      // Out of reach: the waterline is that of the last step taken, as the
-      // slider, the results and the drawing show.
-      s.WaterlineHeight = s.Form1.HScroll1Value * 0.1;
-      return;
-    }
-    if (!computeAtSliderValue(s, views, SliderTenths(wl))) {
-      s.WaterlineHeight = wl + 1;
-      continue;
-    }
-    const double current = heldDisplacement(s);
-    // The height the step reached: a waterline above the sheer lowers it.
-    const double above = s.WaterlineHeight.Num();
-    if (!(target < current)) {
-      previous = current;
-      below = above;
-      continue;
-    }
-    const double interpolated = below + (target - previous) / (current - previous) * (above - below);
-    if (!std::isfinite(interpolated) || current == previous) {
-      s.WaterlineHeight = above + 1;
-      previous = current;
-      below = above;
-      continue;
-    }
-    s.WaterlineHeight = interpolated;
-    if (!SetSliderValue(s, views, SliderTenths(interpolated))) {
-      s.WaterlineHeight = interpolated + 1;
-      previous = current;
-      below = above;
-      continue;
-    }
-    return;
+  WorkedSlider worked(s);
+  searchSteps(worked, s.TargetDisplacement.Num(), displacementAt(s, s.WaterlineHeight.Num()));
+  if (worked.ran) {
+    // The last run again, from the figures it started from, so that a
+    // figure it keeps for want of a divisor keeps the same value.
+    StoreFigures(s, worked.beforeLastRun);
+    PutSlider(s, views, worked.range);
   }
+  s.WaterlineHeight = worked.waterline;
+}
+
+void SearchTargetWaterlineByInches(SharedState& s, const HydroSurfaces& views) {
+  ShownSlider shown{{s, views}};
+  searchSteps(shown, s.TargetDisplacement.Num(), displacementAt(s, s.WaterlineHeight.Num()));
 }
 
 void EnterPitchClick(SharedState& s, const HydroSurfaces& views) {

@@ -26,10 +26,22 @@ void ContoursClick(SharedState& s, const HydroSurfaces& views);
 
 // Steps the waterline up an inch at a time from WaterlineHeight until the
 // hull displaces more than TargetDisplacement, then interpolates between
-// the last two steps and puts the result on the slider. A target the hull
-// cannot reach below the slider's maximum ends at the last step taken, with
-// WaterlineHeight at that step.
+// the last two steps and puts the result on the slider. Every step lies
+// above the one before it. A target the hull cannot reach below the
+// slider's maximum ends at the last step taken, with WaterlineHeight at
+// that step; a target the hull exceeds at the slider's minimum ends at the
+// minimum, its hydrostatics shown.
+//
+// The steps are worked out on the computation alone, lowering a copy of
+// the slider's maximum below the sheer as the window's slider would, and
+// the slider is then set once: one run, one repaint, one waterplane file,
+// however tall the hull.
 void SearchTargetWaterline(SharedState& s, const HydroSurfaces& views);
+
+// The same search with the window's slider at every step: a hydrostatic
+// run, a repaint and a waterplane file per inch. It ends in the same state
+// as SearchTargetWaterline, which it is the measure of.
+void SearchTargetWaterlineByInches(SharedState& s, const HydroSurfaces& views);
 
 // The half-breadth of station k (1..13) at height h, walking up the chines:
 // false when every chine of the station lies below h. `z` is the lower

@@ -1,24 +1,10 @@
 #include "hydrostatics/WaterlineHydrostatics.h"
 
 #include "hydrostatics/ResultsList.h"
-#include "hydrostatics/WaterlineSlider.h"
 #include "hydrostatics/WaterplaneFile.h"
 
 namespace tarvel {
 namespace {
-
-// Lowers the slider's maximum below the sheer of every station that lies
-// under the waterline, as long as that sheer lies below the maximum. Each
-// lowering moves the slider and so runs a nested computation at the lower
-// waterline, which is read again for the next station.
-void lowerBelowSheer(SharedState& s, const HydroSurfaces& views, const HullGeometry& hull) {
-  const int n = hull.chines;
-  for (int k = 1; k <= kChinePoints; ++k) {
-    const double sheer = hull.Y[n][k];
-    if (s.WaterlineHeight.Num() > sheer && sheer < s.Form1.HScroll1Max / 10.0)
-      SetSliderMaximum(s, views, SliderStepBelow(sheer));
-  }
-}
 
 // Checks one water item and not the other, then recomputes with that water.
 void useWater(SharedState& s, const HydroSurfaces& views, bool fresh) {
@@ -39,7 +25,10 @@ bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const Chi
   const UprightOutcome out =
       ComputeUpright(hull, s.WaterlineHeight.Num(), s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
   ShowUprightRun(s, views, out);
-  if (out.aboveSheer) lowerBelowSheer(s, views, hull);
+  if (out.aboveSheer) {
+    WindowSlider slider{s, views};
+    LowerBelowSheer(slider, hull);
+  }
   return !out.aboveSheer;
 }
 

@@ -5,6 +5,7 @@
 // list; and the two water items that switch the density.
 #include "hydrostatics/HydroSurfaces.h"
 #include "hydrostatics/Upright.h"
+#include "hydrostatics/WaterlineSlider.h"
 #include "model/SharedState.h"
 
 namespace tarvel {
@@ -20,6 +21,23 @@ inline constexpr double kSeaWaterDensity = 8.5556;
 // whether this run was complete.
 bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views);
 bool WaterlineHydrostatics(SharedState& s, const HydroSurfaces& views, const ChinePointGrid& grid);
+
+// What a run above the sheer of some station does to the slider: for each
+// station in order whose sheer lies under the waterline and below the
+// slider's maximum, the maximum drops one arrow step below that sheer,
+// which moves the slider there and so runs the computation again at once,
+// at the lower waterline, read afresh for the next station. `Slider` gives
+// Waterline(), Maximum() and SetMaximum(int), which runs the change steps
+// when the value moves; the shown slider and a search worked out aside
+// both lower by this one rule.
+template <class Slider>
+void LowerBelowSheer(Slider& slider, const HullGeometry& hull) {
+  const int n = hull.chines;
+  for (int k = 1; k <= kChinePoints; ++k) {
+    const double sheer = hull.Y[n][k];
+    if (slider.Waterline() > sheer && sheer < slider.Maximum() / 10.0) slider.SetMaximum(SliderStepBelow(sheer));
+  }
+}
 
 // Shows a run's outcome: draws and writes the waterplane outline and
 // stores the figures; a complete run also writes the status line and fills

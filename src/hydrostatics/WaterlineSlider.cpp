@@ -15,34 +15,67 @@ void markWaterline(DrawingSurface* thumbnail, double waterline) {
   thumbnail->Refresh();
 }
 
-// Moves the value to `value` and runs the change steps when it differs.
-void moveTo(SharedState& s, const HydroSurfaces& views, int value) {
-  if (s.Form1.HScroll1Value == value) return;
-  s.Form1.HScroll1Value = value;
-  WaterlineSliderChanged(s, views);
+void store(SharedState& s, const SliderRange& r) {
+  MainWindowControls& c = s.Form1;
+  c.HScroll1Value = r.value;
+  c.HScroll1Min = r.minimum;
+  c.HScroll1Max = r.maximum;
+}
+
+// Stores the range that `change` made of the slider's and runs the change
+// steps when the value moved.
+template <class Change>
+void changeRange(SharedState& s, const HydroSurfaces& views, Change change) {
+  SliderRange r = SliderOf(s);
+  const bool moved = change(r);
+  store(s, r);
+  if (moved) WaterlineSliderChanged(s, views);
 }
 
 }  // namespace
 
-bool SetSliderValue(SharedState& s, const HydroSurfaces& views, int value) {
+bool SliderRange::SetMaximum(int m) {
+  maximum = m;
+  if (minimum > m) minimum = m;
+  if (value <= m) return false;
+  value = m;
+  return true;
+}
+
+bool SliderRange::SetMinimum(int m) {
+  minimum = m;
+  if (maximum < m) maximum = m;
+  if (value >= m) return false;
+  value = m;
+  return true;
+}
+
+SliderRange SliderOf(const SharedState& s) {
   const MainWindowControls& c = s.Form1;
-  if (value < c.HScroll1Min || value > c.HScroll1Max) return false;
-  moveTo(s, views, value);
+  return {c.HScroll1Value, c.HScroll1Min, c.HScroll1Max};
+}
+
+bool SetSliderValue(SharedState& s, const HydroSurfaces& views, int value) {
+  if (!SliderOf(s).Holds(value)) return false;
+  changeRange(s, views, [value](SliderRange& r) {
+    const bool moved = r.value != value;
+    r.value = value;
+    return moved;
+  });
   return true;
 }
 
 void SetSliderMaximum(SharedState& s, const HydroSurfaces& views, int maximum) {
-  MainWindowControls& c = s.Form1;
-  c.HScroll1Max = maximum;
-  if (c.HScroll1Min > maximum) c.HScroll1Min = maximum;
-  if (c.HScroll1Value > maximum) moveTo(s, views, maximum);
+  changeRange(s, views, [maximum](SliderRange& r) { return r.SetMaximum(maximum); });
 }
 
 void SetSliderMinimum(SharedState& s, const HydroSurfaces& views, int minimum) {
-  MainWindowControls& c = s.Form1;
-  c.HScroll1Min = minimum;
-  if (c.HScroll1Max < minimum) c.HScroll1Max = minimum;
-  if (c.HScroll1Value < minimum) moveTo(s, views, minimum);
+  changeRange(s, views, [minimum](SliderRange& r) { return r.SetMinimum(minimum); });
+}
+
+void PutSlider(SharedState& s, const HydroSurfaces& views, const SliderRange& slider) {
+  store(s, slider);
+  WaterlineSliderChanged(s, views);
 }
 
 void WaterlineSliderChanged(SharedState& s, const HydroSurfaces& views) {

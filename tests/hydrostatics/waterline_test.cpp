@@ -277,14 +277,24 @@ TEST(WaterlineTest, NestedLoweringsEndBelowTheLowestSheer) {
   EXPECT_DOUBLE_EQ(s.WaterlineHeight.Num(), 15.2);
   EXPECT_EQ(h.repaints, 3);
 
-  const UprightOutcome expected = ComputeUpright(GeometryOf(s, 2), 15.2, s.WaterDensity.Num(), 144, {});
-  EXPECT_DOUBLE_EQ(s.DisplacedVolume.Num(), expected.figures.DisplacedVolume);
-  EXPECT_DOUBLE_EQ(s.CbY.Num(), expected.figures.CbY);
+  // Every section still the full rectangle 2 x 24 x 15.2 over 144 inches,
+  // and the waterline meets each wall at its own station.
+  EXPECT_NEAR(s.DisplacedVolume.Num(), 729.6 * 144, 1e-6);
+  EXPECT_NEAR(s.CbY.Num(), 7.6, 1e-9);
+  EXPECT_NEAR(s.CbZ.Num(), 72, 1e-9);
   EXPECT_EQ(s.WaterlineLength, 144);
-  EXPECT_EQ(s.Status().Text(1).substr(0, 8), "WL:15.2\"");
+  EXPECT_EQ(s.Status().Text(1), "WL:15.2\"  Displ:3789 lbs @60.80 ft3  CB:72.0\"  LWL:144\"  D/L:979  HS:4.6 kt");
+  std::vector<std::string> outline{"start_plot", PatternHeader(s)};
+  for (int j = 1; j <= kChinePoints; ++j) {
+    outline.push_back(std::to_string(6000 * (j - 1)) + " 12000 acut");
+    if (j == 1) outline.push_back("0 pendown");
+  }
+  for (int j = kChinePoints; j >= 1; --j) outline.push_back(std::to_string(6000 * (j - 1)) + " -12000 acut");
+  outline.push_back("0 penup");
+  outline.push_back("end_plot");
   const auto file = ReadLines(kWaterplaneFile);
   ASSERT_TRUE(file);
-  EXPECT_EQ(*file, WaterplaneLines(expected.waterplane, s, PatternHeader(s)));
+  EXPECT_EQ(*file, outline);
   for (const auto* thumb : {&h.profile, &h.sections}) {
     const auto marks = h.marks(*thumb);
     ASSERT_EQ(marks.size(), 3u);

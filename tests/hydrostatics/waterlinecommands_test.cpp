@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "hydrostatics/WaterlineCommands.h"
 #include "hydrostatics/WaterlineHydrostatics.h"
 #include "hydrostatics/WaterlineSlider.h"
+#include "hydrostatics/WaterplaneFile.h"
+#include "model/Rescale.h"
+#include "platform/Files.h"
 #include "platform/NumberText.h"
 #include "support/TestPaths.h"
 #include "CalcFixture.h"
@@ -115,6 +121,179 @@ TEST(DisplacementTest, CancelOrZeroClearsTheWaterlineAndHidesTheResults) {
     Dialogs(s).inputs.push_back(std::optional<std::string>{});
     DisplacementClick(s, h.views());
     EXPECT_EQ(Dialogs(s).prompts.back().defaultText, "623.1647");  // the single-precision value's plain form
+  }
+}
+
+// Every chine point lowered by `inches` with Auto-Spline off, so that the
+// keel lies below 0 and the hull floats at a waterline of 0.
+void LowerChinePoints(SharedState& s, double inches) {
+  s.Form1.AutoSpline = false;
+  for (int c = 1; c <= s.Chines(); ++c)
+    for (int j = 1; j <= kChinePoints; ++j) s.ChinePoints[c][j][2] = s.ChinePoints[c][j][2].Num() - inches;
+  RunModelRepaint(s);
+}
+
+// Searches whose interpolation falls below the slider's minimum used to
+// cycle through the same slider values for ever. A target lighter than the
+// hull at the minimum ends there, with that waterline's hydrostatics shown
+// and no message.
+TEST(DisplacementTest, ATargetLighterThanTheHullAtTheMinimumEndsThere) {
+  struct Case {
+    const char* name;
+    void (*run)(SharedState&, CalcHarness&);
+    int value;
+    double pounds;  // at the minimum; 0: not worked out, only above the target
+  };
+  const Case cases[] = {
+      // Found at 0.04 inch with the minimum 0, then the display switched
+      // off and on (minimum 1 inch) and the hull levelled again.
+      {"box, minimum 1 inch",
+       [](SharedState& s, CalcHarness& h) {
+         SetBox(s, 12);
+         Dialogs(s).inputs.push_back("5");
+         DisplacementClick(s, h.views());
+         EnterWaterlineClick(s, h.views());
+         EnterWaterlineClick(s, h.views());
+         ASSERT_EQ(s.Form1.HScroll1Min, 10);
+         s.PitchWarningShown = 1;
+         Dialogs(s).inputs.push_back("0");
+         EnterPitchClick(s, h.views());
+       },
+       10, kPoundsPerInch},
+      // Three inches of draft at WL 0: 373.9 pounds at the minimum 0.
+      {"box, keel below 0",
+       [](SharedState& s, CalcHarness& h) {
+         SetBox(s, 12);
+         LowerChinePoints(s, 3);
+         Dialogs(s).inputs.push_back("5");
+         DisplacementClick(s, h.views());
+       },
+       0, 3 * kPoundsPerInch},
+      {"sample hull, keel below 0",
+       [](SharedState& s, CalcHarness& h) {
+         RunModelRepaint(s);
+         LowerChinePoints(s, 3);
+         Dialogs(s).inputs.push_back("5");
+         DisplacementClick(s, h.views());
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedState s;
+    CalcHarness h(s);
+    c.run(s, h);
+    EXPECT_EQ(s.Form1.HScroll1Value, c.value);
+    EXPECT_EQ(s.Form1.HScroll1Value, s.Form1.HScroll1Min);
+    EXPECT_DOUBLE_EQ(s.WaterlineHeight.Num(), c.value * 0.1);
+    if (c.pounds != 0)
+      EXPECT_NEAR(s.Displacement, c.pounds, 0.01);
+    else
+      EXPECT_GT(s.Displacement, 5);
+    EXPECT_EQ(s.Status().Text(1).substr(0, 7), c.value == 0 ? "WL:0.0\"" : "WL:1.0\"");
+    EXPECT_TRUE(s.Form1.Combo1Visible);
+    EXPECT_EQ(s.Form1.Combo1Items.at(0), c.value == 0 ? "Waterline heighth: 0.0 in.\"" : "Waterline heighth: 1.0 in.\"");
+    EXPECT_TRUE(Dialogs(s).messages.empty());
+  }
+}
+
+// The state a search leaves, as the user and the files see it.
+struct SearchEnd {
+  double waterline = 0;
+  int value = 0, minimum = 0, maximum = 0;
+  std::vector<double> figures;
+  std::vector<std::string> list;
+  std::string listText, status;
+  std::optional<std::string> file;
+
+  explicit SearchEnd(const SharedState& s)
+      : waterline(s.WaterlineHeight.Num()),
+        value(s.Form1.HScroll1Value),
+        minimum(s.Form1.HScroll1Min),
+        maximum(s.Form1.HScroll1Max),
+        list(s.Form1.Combo1Items),
+        listText(s.Form1.Combo1Text),
+        status(s.Status().Text(1)) {
+    const UprightFigures f = FiguresOf(s);
+    figures = {f.DisplacedVolume, f.Displacement, f.CbX, f.CbY, f.CbZ, f.LateralArea, f.ClaY, f.ClaZ,
+               f.WaterlineFwdZ, f.WaterlineAftZ, f.WaterlineLength, f.DLRatio, f.SLRatio,
+               f.DisplacementSpeed, f.ButtockAngle, f.PrismaticCoeff};
+    file = ReadFileBytes(kWaterplaneFile);
+  }
+};
+
+// The search worked out aside and set once ends exactly where the search
+// that drives the window's slider an inch at a time ends, on hulls short
+// enough for both: an interpolated target, a sheer under water, a hull
+// rescaled tall with a target it cannot carry, the ends at the minimum.
+TEST(DisplacementTest, TheSearchSetOnceEndsAsTheSearchByInches) {
+  struct Case {
+    const char* name;
+    void (*setup)(SharedState&);
+    double target;
+  };
+  const Case cases[] = {
+      {"box, interpolated", [](SharedState& s) { SetBox(s, 12); }, 600},
+      {"box, below an inch", [](SharedState& s) { SetBox(s, 12); }, 60},
+      {"box, low transom sheer",
+       [](SharedState& s) {
+         SetBox(s, 12);
+         s.OffsetY[4][2] = 10.0;
+         RunModelRepaint(s);
+       },
+       100000},
+      {"sample hull 1000 inches high",
+       [](SharedState& s) {
+         RunModelRepaint(s);
+         Dialogs(s).inputs.push_back("1000");
+         ASSERT_TRUE(RescaleCommand(s, RescaleKind::HeightOnly));
+       },
+       1e20},
+      {"sample hull, interpolated", [](SharedState& s) { RunModelRepaint(s); }, 900},
+      {"box, keel below 0", [](SharedState& s) {
+         SetBox(s, 12);
+         LowerChinePoints(s, 3);
+       }, 5},
+      {"box, minimum 1 inch",
+       [](SharedState& s) {
+         SetBox(s, 12);
+         s.Form1.HScroll1Min = 10;
+       },
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedState start;
+    start.PlotterScaleX = 500;
+    start.PlotterScaleY = 500;
+    c.setup(start);
+    start.Form1.HScroll1Max = SliderTenths(start.MaxY.Num());
+    if (start.Form1.HScroll1Min > 0) start.Form1.HScroll1Value = start.Form1.HScroll1Min;
+    start.TargetDisplacement = c.target;
+    start.WaterlineHeight = 0.0;
+
+    SharedState byInches = start;
+    CalcHarness slow(byInches);
+    SearchTargetWaterlineByInches(byInches, slow.views());
+    const SearchEnd expected(byInches);
+    ASSERT_TRUE(expected.file);
+
+    SharedState once = start;
+    CalcHarness fast(once);
+    SearchTargetWaterline(once, fast.views());
+    const SearchEnd got(once);
+
+    EXPECT_EQ(got.waterline, expected.waterline);
+    EXPECT_EQ(got.value, expected.value);
+    EXPECT_EQ(got.minimum, expected.minimum);
+    EXPECT_EQ(got.maximum, expected.maximum);
+    EXPECT_EQ(got.figures, expected.figures);
+    EXPECT_EQ(got.list, expected.list);
+    EXPECT_EQ(got.listText, expected.listText);
+    EXPECT_EQ(got.status, expected.status);
+    EXPECT_EQ(got.file, expected.file);
+    EXPECT_EQ(fast.repaints, 1);
+    EXPECT_GT(slow.repaints, 1);
   }
 }
 

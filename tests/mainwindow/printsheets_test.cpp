@@ -31,7 +31,7 @@
 #include "patterns/PatternRun.h"
 #include "platform/PagePrinter.h"
 #include "platform/RecordingSurface.h"
-#include "platform/desktop/PagePrinter.h"
+#include "platform/desktop/QtPagePrinter.h"
 
 namespace tarvel {
 namespace {

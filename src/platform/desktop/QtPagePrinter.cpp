@@ -1,4 +1,4 @@
-#include "platform/desktop/PagePrinter.h"
+#include "platform/desktop/QtPagePrinter.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

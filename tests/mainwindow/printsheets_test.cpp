@@ -197,6 +197,111 @@ TEST(PrintSheetsTest, ThePagesAreToScaleAndCarryTheHeaderAndTheNames) {
   }
 }
 
+// The print queue of the test, when there is one with poppler to read
+// what it writes: otherwise the test skips.
+struct Queue {
+  std::string name;
+  fs::path folder;
+};
+std::optional<Queue> printQueue() {
+  const char* queue = std::getenv("TARVEL_PRINT_QUEUE");
+  const char* folder = std::getenv("TARVEL_PRINT_DIR");
+  if (!queue || !folder) return std::nullopt;
+  return Queue{queue, folder};
+}
+
+// The files with `title` in their names that the queue wrote since `before`,
+// after giving it `waitMs` to write them.
+std::vector<fs::path> newFiles(const Queue& q, const std::set<fs::path>& before, const std::string& title,
+                               int waitMs) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+  std::vector<fs::path> made;
+  for (const fs::path& p : pdfsIn(q.folder))
+    if (!before.count(p) && p.filename().string().find(title) != std::string::npos) made.push_back(p);
+  return made;
+}
+
+// Turns the queue away from jobs while it lives, and back to accepting them
+// however the test ends: its destructor accepts again, and a watcher outside
+// this process does so once the process is gone, should it die first.
+class RefusingQueue {
+ public:
+  explicit RefusingQueue(std::string queue) : queue_(std::move(queue)) {
+    QProcess::startDetached("sh", {"-c", "while kill -0 \"$1\" 2>/dev/null; do sleep 0.2; done; cupsaccept \"$2\"",
+                                   "watcher", QString::number(QCoreApplication::applicationPid()),
+                                   QString::fromStdString(queue_)});
+    refusing_ = QProcess::execute("cupsreject", {QString::fromStdString(queue_)}) == 0;
+  }
+  ~RefusingQueue() { QProcess::execute("cupsaccept", {QString::fromStdString(queue_)}); }
+  bool Refusing() const { return refusing_; }
+
+ private:
+  std::string queue_;
+  bool refusing_ = false;
+};
+
+// Asks no printer whether it takes jobs and says it does: the queue's answer
+// comes only when a job is sent, as from one that stops taking jobs after
+// the run has begun.
+class SaysItAccepts : public PagePrinter {
+ public:
+  explicit SaysItAccepts(PagePrinter& printer) : printer_(printer) {}
+  bool Available() override { return printer_.Available(); }
+  std::string Name() override { return printer_.Name(); }
+  bool AcceptsJobs() override { return true; }
+  double PageWidth() override { return printer_.PageWidth(); }
+  double PageHeight() override { return printer_.PageHeight(); }
+  DrawingSurface& Page() override { return printer_.Page(); }
+  void SetFont(double points, bool bold) override { printer_.SetFont(points, bold); }
+  JobOutcome EndDoc() override { return printer_.EndDoc(); }
+
+ private:
+  PagePrinter& printer_;
+};
+
+// A queue that refuses jobs prints nothing and says so once, naming itself:
+// asked before the first sheet, or, when the run did not ask, on the first
+// job sent.
+TEST(PrintSheetsTest, AQueueThatRefusesJobsPrintsNothingAndSaysSo) {
+  const std::optional<Queue> queue = printQueue();
+  if (!queue) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
+  NestingData d;
+  NestingControls c;
+  nestTheSampleHull(d, c);
+  const std::string title = "tarvel-refused-" + std::to_string(QCoreApplication::applicationPid());
+  const std::set<fs::path> before = pdfsIn(queue->folder);
+  {
+    QtPagePrinter printer;
+    printer.SetDocumentName(title);
+    ASSERT_EQ(printer.Name(), queue->name);
+    EXPECT_TRUE(printer.AcceptsJobs());
+  }
+  {
+    RefusingQueue refusing(queue->name);
+    if (!refusing.Refusing()) GTEST_SKIP() << "cupsreject " << queue->name << " was not allowed";
+    for (const bool asks : {true, false}) {
+      SCOPED_TRACE(asks ? "asked before the first sheet" : "refused when sent");
+      QtPagePrinter printer;
+      printer.SetDocumentName(title);
+      EXPECT_FALSE(printer.AcceptsJobs());
+      SaysItAccepts unasked(printer);
+      ScriptedDialogs dialogs;
+      PrintSheets(d, c, asks ? static_cast<PagePrinter&>(printer) : unasked, dialogs);
+      EXPECT_EQ(printer.JobsSent(), 0);
+      EXPECT_EQ(dialogs.beeps, 0);
+      ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
+      const std::string& text = dialogs.messages[1].text;
+      EXPECT_NE(text.find("\"" + queue->name + "\""), std::string::npos) << text;
+      EXPECT_NE(text.find(asks ? "does not accept jobs" : "sheet 1"), std::string::npos) << text;
+    }
+  }
+  QtPagePrinter printer;
+  EXPECT_TRUE(printer.AcceptsJobs()) << "the queue takes jobs again";
+  const std::vector<fs::path> made = newFiles(*queue, before, title, 2000);
+  EXPECT_TRUE(made.empty()) << made.front();
+  for (const fs::path& pdf : made) fs::remove(pdf);
+}
+
 // A page the printer cannot start (here: a PDF file that cannot be made)
 // ends the run with one message, and nothing counts as sent.
 TEST(PrintSheetsTest, APrinterThatRefusesThePageEndsTheRun) {

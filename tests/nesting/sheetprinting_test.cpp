@@ -155,6 +155,9 @@ TEST(SheetPrintingTest, NothingToPrintSaysWhyOnce) {
       {"48", "1e-300", true, true, false, "sheet width"},
       // An inch of sheet would be more dots than a number holds.
       {"1e-310", "1e-310", true, true, false, "too small"},
+      // Three sheets make a strip, but the last page's right margin lies
+      // past the largest number.
+      {"48", "5.95e307", true, true, false, "too large to print"},
       {"48", "96", false, true, false, "printer"},
       {"48", "96", true, false, false, "\"Recorder\" does not accept jobs"},
       {"48", "96", true, true, true, "printer"},

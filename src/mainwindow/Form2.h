@@ -14,9 +14,9 @@
 #include "nesting/NestingData.h"
 #include "nesting/NestFile.h"
 #include "platform/MouseEvent.h"
+#include "platform/desktop/DesktopPrograms.h"
 #include "platform/desktop/DrawingArea.h"
-#include "platform/desktop/PagePrinter.h"
-#include "platform/desktop/Programs.h"
+#include "platform/desktop/QtPagePrinter.h"
 
 class QCheckBox;
 class QLabel;

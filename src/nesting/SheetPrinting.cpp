@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/NumberText.h"
 #include "platform/PagePrinter.h"
@@ -15,6 +16,10 @@ constexpr int kLineDots = 4;
 constexpr double kTypePoints = 6;
 constexpr double kMargin = 0.05;        // of the sheet's length across, of the page's height up and down
 constexpr double kHeaderOffset = 0.1;   // inches right of and below the sheet's corner
+// The page holds the sheet's length across and the middle of its width up:
+// of a sheet much wider than it is long only two stray lines land on the
+// paper, while its box, header and parts lie pages away from it.
+constexpr double kMostWidthPerLength = 100;
 
 const char* const kWarningTitle = "Beta Print: Beware";
 const char* const kWarning =
@@ -42,6 +47,23 @@ void drawInstance(DrawingSurface& page, NestingData& d, double cx, double cy, co
     page.Dot(cx, cy, StandardColour(0));
     page.Text(label);
   }
+}
+
+// Why the pages cannot show the sheets to scale, or nothing when they can:
+// every page needs finite, distinct edges, and an inch of sheet must come to
+// a finite size on the paper.
+std::string pageScaleFault(double length, double width, double aspect, int sheets, double pageWidth,
+                           double pageHeight) {
+  for (int n = 1; n <= sheets; ++n) {
+    const SheetViewRect r = PrintPageScale(length, width, aspect, n);
+    if (!std::isfinite(r.left) || !std::isfinite(r.right) || !std::isfinite(r.top) || !std::isfinite(r.bottom) ||
+        !std::isfinite(r.right - r.left) || !std::isfinite(r.top - r.bottom))
+      return "The sheet size is too large to print to scale: nothing was printed.";
+    if (!(r.left < r.right) || !(r.bottom < r.top) || !std::isfinite(pageWidth / (r.right - r.left)) ||
+        !std::isfinite(pageHeight / (r.top - r.bottom)))
+      return "The sheet size is too small to print to scale: nothing was printed.";
+  }
+  return {};
 }
 
 }  // namespace
@@ -109,17 +131,36 @@ void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer,
              : "The sheet length is not a number greater than 0: nothing was printed.");
     return;
   }
+  if (d.SheetWidth > kMostWidthPerLength * d.SheetLength) {
+    tell("The sheet width is more than " + PlainNumber(kMostWidthPerLength) +
+         " times the sheet length: nothing was printed.");
+    return;
+  }
   const double aspect = printer.Available() ? PageAspect(printer.PageWidth(), printer.PageHeight()) : 0;
   if (aspect <= 0) {
     tell("No printer is available: nothing was printed.");
     return;
   }
+  const std::string scaleFault =
+      pageScaleFault(d.SheetLength, d.SheetWidth, aspect, sheets, printer.PageWidth(), printer.PageHeight());
+  if (!scaleFault.empty()) {
+    tell(scaleFault);
+    return;
+  }
+  const std::string printerName = "The printer \"" + printer.Name() + "\"";
+  if (!printer.AcceptsJobs()) {
+    tell(printerName + " does not accept jobs: nothing was printed.");
+    return;
+  }
   for (int n = 1; n <= sheets; ++n) {
     printer.SetFont(kTypePoints, false);
     DrawPrintedSheet(printer.Page(), d, c, aspect, n);
-    if (!printer.EndDoc()) {
-      tell("The printer could not start the page of sheet " + std::to_string(n) +
-           (n == 1 ? ": nothing was printed." : ": it and the sheets after it were not printed."));
+    const JobOutcome outcome = printer.EndDoc();
+    if (outcome != JobOutcome::Sent) {
+      const std::string notPrinted = n == 1 ? ": nothing was printed." : ": it and the sheets after it were not printed.";
+      tell(outcome == JobOutcome::Refused
+               ? printerName + " refused the job of sheet " + std::to_string(n) + notPrinted
+               : "The printer could not start the page of sheet " + std::to_string(n) + notPrinted);
       return;
     }
     dialogs.Beep();

@@ -30,8 +30,10 @@ void DrawPrintedSheet(DrawingSurface& page, NestingData& d, const NestingControl
 
 // The whole command: the warning (Cancel prints nothing), then a page and a
 // beep for every sheet. When nothing can be printed (no sheet length, no
-// whole sheet, no printer) it says why once and prints nothing; a page the
-// printer refuses to start ends the run with one message.
+// whole sheet, a sheet size the pages cannot show to scale, no printer, a
+// printer that takes no jobs) it says why once, before any page is started,
+// and prints nothing; a page the printer refuses to start, or a job it
+// refuses to take, ends the run with one message.
 void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer, Dialogs& dialogs);
 
 }  // namespace tarvel

@@ -3,6 +3,7 @@
 // job of its own. The page is drawn through a DrawingSurface in the user
 // scale the caller sets; what falls outside the page is cut off.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/DrawingSurface.h"
@@ -10,11 +11,25 @@
 
 namespace tarvel {
 
+// What became of a document that was ended.
+enum class JobOutcome {
+  Sent,
+  // No page was open, or the printer refused to start it.
+  PageNotStarted,
+  // The page was drawn, but the printer did not take the job.
+  Refused,
+};
+
 class PagePrinter {
  public:
   virtual ~PagePrinter() = default;
   // Whether there is a printer to print on.
   virtual bool Available() = 0;
+  // The printer's name as its users know it.
+  virtual std::string Name() = 0;
+  // Whether the printer takes jobs now: a queue can be there and still
+  // refuse every job sent to it.
+  virtual bool AcceptsJobs() = 0;
   // The width and height in twips of the page's printable area, which the
   // user scale spans: the paper less the printer's margins.
   virtual double PageWidth() = 0;
@@ -22,9 +37,9 @@ class PagePrinter {
   // The page of the document being drawn; the first use starts a document.
   virtual DrawingSurface& Page() = 0;
   virtual void SetFont(double points, bool bold) = 0;
-  // Ends the document: the page goes to the printer as one job. False when
-  // no page was open or the printer refused to start it: nothing was sent.
-  virtual bool EndDoc() = 0;
+  // Ends the document: the page goes to the printer as one job. Unless it
+  // was sent, nothing reached the printer.
+  virtual JobOutcome EndDoc() = 0;
 };
 
 // Records every document as the list of what was drawn on its page.
@@ -39,16 +54,23 @@ class RecordingPagePrinter : public PagePrinter {
   // Letter paper, portrait, without margins, at 600 dots per inch.
   RecordingPagePrinter(double widthTwips = 12240, double heightTwips = 15840, bool available = true);
   bool Available() override { return available; }
+  std::string Name() override { return "Recorder"; }
+  bool AcceptsJobs() override { return acceptsJobs; }
   double PageWidth() override { return width; }
   double PageHeight() override { return height; }
   DrawingSurface& Page() override;
   void SetFont(double points, bool bold) override;
-  bool EndDoc() override;
+  JobOutcome EndDoc() override;
 
   double width, height;
   bool available;
-  // A printer that refuses every page: EndDoc records nothing.
+  bool acceptsJobs = true;
+  // A printer that refuses to start every page: EndDoc records nothing.
   bool refuses = false;
+  // The number, from 1, of the first job the printer refuses to take once
+  // its page is drawn, as a queue does that stops taking jobs mid-run;
+  // 0 for none.
+  int refusesFromJob = 0;
   std::vector<Job> jobs;
   // The document being drawn, not yet ended.
   std::unique_ptr<RecordingSurface> open;

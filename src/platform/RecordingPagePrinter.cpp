@@ -23,12 +23,13 @@ void RecordingPagePrinter::SetFont(double points, bool isBold) {
   openBold = isBold;
 }
 
-bool RecordingPagePrinter::EndDoc() {
-  if (!open) return false;
-  const bool sent = !refuses;
-  if (sent) jobs.push_back(Job{open->ops, openFontPoints, openBold, open->DrawWidth()});
-  open.reset();
-  return sent;
+JobOutcome RecordingPagePrinter::EndDoc() {
+  if (!open) return JobOutcome::PageNotStarted;
+  std::unique_ptr<RecordingSurface> page = std::move(open);
+  if (refuses) return JobOutcome::PageNotStarted;
+  if (refusesFromJob > 0 && static_cast<int>(jobs.size()) + 1 >= refusesFromJob) return JobOutcome::Refused;
+  jobs.push_back(Job{page->ops, openFontPoints, openBold, page->DrawWidth()});
+  return JobOutcome::Sent;
 }
 
 }  // namespace tarvel

@@ -3,8 +3,9 @@
 // that writes PDF files, as the default printer of this process only
 // (tools/print-queue.sh makes the queue; the test command names it in
 // PRINTER and LPDEST, and in TARVEL_PRINT_QUEUE and TARVEL_PRINT_DIR), once
-// as Qt's own PDF output with the default printer's page setup. Without the
-// queue or the tools, the test in question skips.
+// as Qt's own PDF output with the default printer's page setup. The queue is
+// also turned away from jobs for a moment (cupsreject) and back (cupsaccept).
+// Without the queue or the tools, the test in question skips.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@
 #include "patterns/PatternRun.h"
 #include "platform/PagePrinter.h"
 #include "platform/RecordingSurface.h"
-#include "platform/desktop/PagePrinter.h"
+#include "platform/desktop/QtPagePrinter.h"
 
 namespace tarvel {
 namespace {
@@ -81,17 +82,36 @@ int printSampleToPdf(const std::string& stem, ScriptedDialogs& dialogs) {
   return printer.JobsSent();
 }
 
-// The default printer path: a CUPS queue that turns each job into a PDF file.
-TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
+// The print queue of the test and the folder it writes its files into.
+struct Queue {
+  std::string name;
+  fs::path folder;
+};
+std::optional<Queue> printQueue() {
   const char* queue = std::getenv("TARVEL_PRINT_QUEUE");
   const char* folder = std::getenv("TARVEL_PRINT_DIR");
-  if (!queue || !folder) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
-  ASSERT_EQ(QPrinterInfo::defaultPrinterName().toStdString(), queue)
+  if (!queue || !folder) return std::nullopt;
+  return Queue{queue, folder};
+}
+
+// The files with `title` in their names that the queue wrote since `before`.
+// The queue names its files after the job's title; another run printing at
+// the same time has another.
+std::vector<fs::path> newFiles(const Queue& q, const std::set<fs::path>& before, const std::string& title) {
+  std::vector<fs::path> made;
+  for (const fs::path& p : pdfsIn(q.folder))
+    if (!before.count(p) && p.filename().string().find(title) != std::string::npos) made.push_back(p);
+  return made;
+}
+
+// The default printer path: a CUPS queue that turns each job into a PDF file.
+TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
+  const std::optional<Queue> queue = printQueue();
+  if (!queue) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
+  ASSERT_EQ(QPrinterInfo::defaultPrinterName().toStdString(), queue->name)
       << "PRINTER or LPDEST must name the queue for this process";
   QtPagePrinter printer;
-  ASSERT_TRUE(printer.Available()) << "print queue " << queue << " is not available";
-  // The queue names its files after the job's title; another run printing
-  // at the same time has another.
+  ASSERT_TRUE(printer.Available()) << "print queue " << queue->name << " is not available";
   const std::string title = "tarvel-test-" + std::to_string(QCoreApplication::applicationPid());
   printer.SetDocumentName(title);
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
@@ -100,8 +120,7 @@ TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   NestingControls c;
   nestTheSampleHull(d, c);
   ASSERT_GE(d.PartCount, 4);
-  const fs::path dir(folder);
-  const std::set<fs::path> before = pdfsIn(dir);
+  const std::set<fs::path> before = pdfsIn(queue->folder);
   ScriptedDialogs dialogs;
   PrintSheets(d, c, printer, dialogs);
   EXPECT_EQ(dialogs.beeps, 3);
@@ -112,17 +131,15 @@ TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   std::vector<fs::path> made;
   std::vector<std::string> infos;
   for (int wait = 0; wait < 600; ++wait) {
-    made.clear();
+    made = newFiles(*queue, before, title);
     infos.clear();
-    for (const fs::path& p : pdfsIn(dir))
-      if (!before.count(p) && p.filename().string().find(title) != std::string::npos) made.push_back(p);
     if (made.size() >= 3) {
       for (const fs::path& pdf : made) infos.push_back(run("pdfinfo", {QString::fromStdString(pdf.string())}));
       if (std::all_of(infos.begin(), infos.end(), onePage)) break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  ASSERT_EQ(made.size(), 3u) << "the queue wrote " << made.size() << " files into " << folder;
+  ASSERT_EQ(made.size(), 3u) << "the queue wrote " << made.size() << " files into " << queue->folder;
   for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(onePage(infos[i])) << made[i] << "\n" << infos[i];
   for (const fs::path& pdf : made) fs::remove(pdf);
 }
@@ -195,6 +212,88 @@ TEST(PrintSheetsTest, ThePagesAreToScaleAndCarryTheHeaderAndTheNames) {
     EXPECT_NEAR(box->right(), expected.right(), slack) << n;
     EXPECT_NEAR(box->bottom(), expected.bottom(), slack) << n;
   }
+}
+
+// Turns the queue away from jobs while it lives, and back to accepting them
+// however the test ends: its destructor accepts again, and a watcher outside
+// this process does so once the process is gone, should it die first.
+class RefusingQueue {
+ public:
+  explicit RefusingQueue(std::string queue) : queue_(std::move(queue)) {
+    QProcess::startDetached("sh", {"-c", "while kill -0 \"$1\" 2>/dev/null; do sleep 0.2; done; cupsaccept \"$2\"",
+                                   "watcher", QString::number(QCoreApplication::applicationPid()),
+                                   QString::fromStdString(queue_)});
+    refusing_ = QProcess::execute("cupsreject", {QString::fromStdString(queue_)}) == 0;
+  }
+  ~RefusingQueue() { QProcess::execute("cupsaccept", {QString::fromStdString(queue_)}); }
+  bool Refusing() const { return refusing_; }
+
+ private:
+  std::string queue_;
+  bool refusing_ = false;
+};
+
+// Asks no printer whether it takes jobs and says it does: the queue's answer
+// comes only when a job is sent, as from one that stops taking jobs after
+// the run has begun.
+class SaysItAccepts : public PagePrinter {
+ public:
+  explicit SaysItAccepts(PagePrinter& printer) : printer_(printer) {}
+  bool Available() override { return printer_.Available(); }
+  std::string Name() override { return printer_.Name(); }
+  bool AcceptsJobs() override { return true; }
+  double PageWidth() override { return printer_.PageWidth(); }
+  double PageHeight() override { return printer_.PageHeight(); }
+  DrawingSurface& Page() override { return printer_.Page(); }
+  void SetFont(double points, bool bold) override { printer_.SetFont(points, bold); }
+  JobOutcome EndDoc() override { return printer_.EndDoc(); }
+
+ private:
+  PagePrinter& printer_;
+};
+
+// A queue that refuses jobs prints nothing and says so once, naming itself:
+// asked before the first sheet, or, when the run did not ask, on the first
+// job sent.
+TEST(PrintSheetsTest, AQueueThatRefusesJobsPrintsNothingAndSaysSo) {
+  const std::optional<Queue> queue = printQueue();
+  if (!queue) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
+  NestingData d;
+  NestingControls c;
+  nestTheSampleHull(d, c);
+  const std::string title = "tarvel-refused-" + std::to_string(QCoreApplication::applicationPid());
+  const std::set<fs::path> before = pdfsIn(queue->folder);
+  {
+    QtPagePrinter printer;
+    printer.SetDocumentName(title);
+    ASSERT_EQ(printer.Name(), queue->name);
+    EXPECT_TRUE(printer.AcceptsJobs());
+  }
+  {
+    RefusingQueue refusing(queue->name);
+    if (!refusing.Refusing()) GTEST_SKIP() << "cupsreject " << queue->name << " was not allowed";
+    for (const bool asks : {true, false}) {
+      SCOPED_TRACE(asks ? "asked before the first sheet" : "refused when sent");
+      QtPagePrinter printer;
+      printer.SetDocumentName(title);
+      EXPECT_FALSE(printer.AcceptsJobs());
+      SaysItAccepts unasked(printer);
+      ScriptedDialogs dialogs;
+      PrintSheets(d, c, asks ? static_cast<PagePrinter&>(printer) : unasked, dialogs);
+      EXPECT_EQ(printer.JobsSent(), 0);
+      EXPECT_EQ(dialogs.beeps, 0);
+      ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
+      const std::string& text = dialogs.messages[1].text;
+      EXPECT_NE(text.find("\"" + queue->name + "\""), std::string::npos) << text;
+      EXPECT_NE(text.find(asks ? "does not accept jobs" : "sheet 1"), std::string::npos) << text;
+    }
+  }
+  QtPagePrinter printer;
+  EXPECT_TRUE(printer.AcceptsJobs()) << "the queue takes jobs again";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const std::vector<fs::path> made = newFiles(*queue, before, title);
+  EXPECT_TRUE(made.empty()) << made.front();
+  for (const fs::path& pdf : made) fs::remove(pdf);
 }
 
 // A page the printer cannot start (here: a PDF file that cannot be made)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "nesting/NestFixture.h"
 #include "nesting/SheetPrinting.h"
@@ -130,26 +132,38 @@ TEST(SheetPrintingTest, CancelPrintsNothingAndSaysNothing) {
 }
 
 // After OK, a print that cannot print anything says why in one message,
-// sends no page and does not beep. The sheet length comes from its box
-// through a repaint of the sheet view, as the button finds it.
+// before any page is started, sends no page and does not beep. The sheet
+// size comes from its boxes through a repaint of the sheet view, as the
+// button finds it.
 TEST(SheetPrintingTest, NothingToPrintSaysWhyOnce) {
   const struct {
     const char* width;
     const char* length;
-    bool available, refuses;
-    const char* why;  // a word the message names
+    bool available, accepts, refuses;
+    const char* why;  // what the message names
   } cases[] = {
-      {"48", "0", true, false, "sheet length"},
-      {"48", "", true, false, "sheet length"},
-      {"48", "abc", true, false, "sheet length"},
-      {"48", "1e308", true, false, "sheet length"},  // the sheet count rounds to 0
+      {"48", "0", true, true, false, "sheet length"},
+      {"48", "", true, true, false, "sheet length"},
+      {"48", "abc", true, true, false, "sheet length"},
+      {"48", "1e308", true, true, false, "sheet length"},  // the sheet count rounds to 0
       // The view stops at a width of 0 before it reads the length.
-      {"0", "96", true, false, "sheet width"},
-      {"abc", "96", true, false, "sheet width"},
-      {"48", "96", false, false, "printer"},
-      {"48", "96", true, true, "printer"},
+      {"0", "96", true, true, false, "sheet width"},
+      {"abc", "96", true, true, false, "sheet width"},
+      // The page's top and bottom edges round to one value: a page would
+      // show the middle of the sheet's width and nothing of its box.
+      {"1e308", "96", true, true, false, "sheet width"},
+      {"48", "1e-300", true, true, false, "sheet width"},
+      // An inch of sheet would be more dots than a number holds.
+      {"1e-310", "1e-310", true, true, false, "too small"},
+      // Three sheets make a strip, but the last page's right margin lies
+      // past the largest number.
+      {"48", "5.95e307", true, true, false, "too large to print"},
+      {"48", "96", false, true, false, "printer"},
+      {"48", "96", true, false, false, "\"Recorder\" does not accept jobs"},
+      {"48", "96", true, true, true, "printer"},
   };
   for (const auto& t : cases) {
+    SCOPED_TRACE(std::string(t.width) + " x " + t.length);
     NestingData d;
     NestingControls c;
     fill(d, c);
@@ -158,15 +172,76 @@ TEST(SheetPrintingTest, NothingToPrintSaysWhyOnce) {
     RecordingSurface view;
     RefreshSheetView(view, d, c);
     RecordingPagePrinter printer(12240, 15840, t.available);
+    printer.acceptsJobs = t.accepts;
     printer.refuses = t.refuses;
     ScriptedDialogs dialogs;
     PrintSheets(d, c, printer, dialogs);
-    EXPECT_TRUE(printer.jobs.empty()) << t.length;
-    EXPECT_EQ(printer.open, nullptr) << t.length;
-    EXPECT_EQ(dialogs.beeps, 0) << t.length;
-    ASSERT_EQ(dialogs.messages.size(), 2u) << t.length;  // the warning, then why
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(printer.open, nullptr);
+    EXPECT_EQ(dialogs.beeps, 0);
+    ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then why
     EXPECT_EQ(dialogs.messages[1].buttons, MsgButtons::Ok);
     EXPECT_NE(dialogs.messages[1].text.find(t.why), std::string::npos) << dialogs.messages[1].text;
+    if (t.available && t.accepts && !t.refuses) {
+      EXPECT_EQ(dialogs.messages[1].text.find("printer"), std::string::npos) << dialogs.messages[1].text;
+    }
+  }
+}
+
+// Odd sheets that a page can still show to scale print, and their box lands
+// on the paper: a narrow strip, a sheet of a millionth of an inch, one of a
+// million miles, and the same on a landscape page.
+TEST(SheetPrintingTest, OddButDrawableSheetsPrintTheirBox) {
+  const struct {
+    double width, length;
+    bool landscape;
+  } cases[] = {
+      {48, 1, false}, {48, 1, true}, {1, 96, false}, {1e-6, 1e-6, false}, {6e10, 6e10, false}, {6e10, 1e10, true},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(std::to_string(t.width) + " x " + std::to_string(t.length));
+    NestingData d;
+    NestingControls c;
+    SetSheets(d, t.width, t.length, 3 * t.length);
+    RecordingPagePrinter printer = t.landscape ? RecordingPagePrinter(15840, 12240) : RecordingPagePrinter();
+    ScriptedDialogs dialogs;
+    PrintSheets(d, c, printer, dialogs);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(printer.jobs.size(), 3u);
+    for (const auto& job : printer.jobs) {
+      const auto box = std::find_if(job.ops.begin(), job.ops.end(),
+                                    [](const Primitive& p) { return p.kind == Primitive::Kind::Box; });
+      ASSERT_NE(box, job.ops.end());
+      EXPECT_TRUE(box->device.Drawn());
+    }
+  }
+}
+
+// A printer that stops taking jobs during the run: the sheets before it
+// are printed, then one message names the printer and the sheet.
+TEST(SheetPrintingTest, AJobThePrinterRefusesEndsTheRun) {
+  const struct {
+    int refusedJob;
+    size_t printed;
+    const char* sheet;
+    const char* what;
+  } cases[] = {
+      {1, 0, "sheet 1", "nothing was printed"},
+      {2, 1, "sheet 2", "sheets after it"},
+  };
+  for (const auto& t : cases) {
+    NestingData d;
+    NestingControls c;
+    fill(d, c);
+    RecordingPagePrinter printer;
+    printer.refusesFromJob = t.refusedJob;
+    ScriptedDialogs dialogs;
+    PrintSheets(d, c, printer, dialogs);
+    EXPECT_EQ(printer.jobs.size(), t.printed);
+    EXPECT_EQ(dialogs.beeps, static_cast<int>(t.printed));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const std::string& text = dialogs.messages[1].text;
+    for (const char* word : {"\"Recorder\"", t.sheet, t.what}) EXPECT_NE(text.find(word), std::string::npos) << text;
   }
 }
 

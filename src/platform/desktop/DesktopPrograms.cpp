@@ -1,4 +1,4 @@
-#include "platform/desktop/Programs.h"
+#include "platform/desktop/DesktopPrograms.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,24 +5,28 @@
 #include "platform/PagePrinter.h"
 
 class QPrinter;
+class QTemporaryFile;
 
 namespace tarvel {
 
 class PaintSurface;
 
 // The desktop's default printer, or the named one, through Qt's printer
-// support. Each document is a new QPrinter, so that each page is a job of
-// its own.
+// support and CUPS. Each document is a new QPrinter, so that each page is a
+// job of its own. Qt draws the page into a file and the job goes to CUPS
+// from here, since Qt does not say when CUPS refuses a job.
 class QtPagePrinter : public PagePrinter {
  public:
   explicit QtPagePrinter(std::string printerName = {});
   ~QtPagePrinter() override;
   bool Available() override;
+  std::string Name() override;
+  bool AcceptsJobs() override;
   double PageWidth() override;
   double PageHeight() override;
   DrawingSurface& Page() override;
   void SetFont(double points, bool bold) override;
-  bool EndDoc() override;
+  JobOutcome EndDoc() override;
   int JobsSent() const { return jobs_; }
   // Writes each document as a PDF file instead, named the given stem, a
   // hyphen, the document's number from 1 and ".pdf".
@@ -32,10 +36,13 @@ class QtPagePrinter : public PagePrinter {
 
  private:
   QPrinter& printer();
+  JobOutcome submit();
   std::string name_;
   std::string pdfStem_;
   std::string docName_ = "Tarvel";
   std::unique_ptr<QPrinter> printer_;
+  // The page of the job being drawn, before it goes to CUPS.
+  std::unique_ptr<QTemporaryFile> pageFile_;
   std::unique_ptr<PaintSurface> page_;
   int jobs_ = 0;
 };

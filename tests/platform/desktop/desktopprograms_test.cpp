@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "platform/desktop/Programs.h"
+#include "platform/desktop/DesktopPrograms.h"
 
 using namespace tarvel;
 

@@ -2,7 +2,7 @@
 // The offsets table window "Offsets": every offset in one grid, edited in
 // place through a floating cell editor, in decimal inches or in eighths.
 // Each change of the editor's text is stored at once and repaints the main
-// window. The grid model (rows, labels, storing, moves) is OffsetsGrid.
+// window. The grid model (rows, labels, editor, storing, moves) is OffsetsGrid.
 #include <QDialog>
 
 #include "model/SharedState.h"

@@ -6,6 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="${1:-run}"
 
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libcups2-dev libgtest-dev libbenchmark-dev)
+# A face with Arial's widths, for windows laid out for MS Sans Serif.
+packages+=(fonts-liberation2)
 [ "$mode" = test ] && packages+=(view3dscene hp2xx python3-ezdxf)
 # The printing test: a CUPS queue that writes PDF files, and poppler to read them.
 [ "$mode" = test ] && packages+=(cups printer-driver-cups-pdf poppler-utils)

@@ -1,7 +1,6 @@
 #include "mainwindow/Application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,15 +22,6 @@ int RunTarvel(QApplication& app) {
   QObject::connect(&form1, &Form1::Unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
   QTimer::singleShot(0, &form1, [&form1] { form1.Form_Load(); });
   return app.exec();
-}
-
-QFont DesignFont(bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
-  font.setPointSizeF(8.25);
-  font.setBold(bold);
-  return font;
 }
 
 void CentreOnScreen(QWidget& window) {

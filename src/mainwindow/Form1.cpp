@@ -30,6 +30,7 @@
 #include "patterns/PatternDialog.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/KeyPressReceiver.h"
 #include "platform/desktop/QtDialogs.h"
 #include "platform/desktop/Screen.h"

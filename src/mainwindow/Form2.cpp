@@ -24,6 +24,7 @@
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
 #include "platform/InputCodes.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/KeyPressReceiver.h"
 #include "platform/desktop/Twips.h"
 

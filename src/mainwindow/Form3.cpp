@@ -21,6 +21,7 @@
 #include "patterns/PatternRun.h"
 #include "platform/Files.h"
 #include "platform/InputCodes.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/KeyPressReceiver.h"
 #include "platform/desktop/Twips.h"
 

@@ -1,49 +1,54 @@
 #include "mainwindow/Form5.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
 
+#include "mainwindow/WindowLayout.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/Twips.h"
 
 namespace tarvel {
+
+namespace {
+// The grid's designed width, which is also the window's inner width.
+constexpr int kGridWidth = 4575;
+}  // namespace
 
 Form5::Form5(SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       s(state) {
   setWindowTitle("Offsets");
   setModal(false);
-  QFont face = font();
-  face.setPointSizeF(8.25);
-  face.setBold(true);
-  setFont(face);
+  setFont(DesignFont(true));
+  buildControls();
+  connectHandlers();
+}
 
-  Grid1 = new QTableWidget(this);
-  Grid1->setColumnCount(OffsetsGrid::kColumns);
-  Grid1->horizontalHeader()->hide();
-  Grid1->verticalHeader()->hide();
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+void Form5::buildControls() {
+  // Form_Load sizes the grid to its rows.
+  Grid1 = MakeGrid(this, "Grid1", OffsetsGrid::kColumns, {0, 0, kGridWidth, 0});
   Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Grid1->setFont(face);
+  // The grid keeps pixel sizes: a row is as tall as the face's line and a
+  // margin, and the editor takes its cell's place in pixels as it scrolls.
   Grid1->verticalHeader()->setMinimumSectionSize(1);
-  Grid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(face).height() + 6);
-  Grid1->move(0, 0);
+  Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
 
-  Text1 = new QLineEdit(Grid1->viewport());
+  Text1 = MakeTextBox(Grid1->viewport(), "Text1", "", {0, 0, 0, 0});
   Text1->setFrame(false);
   Text1->hide();
-  Text1->installEventFilter(this);
+}
 
+void Form5::connectHandlers() {
   connect(Grid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
     grid_.row = row;
     grid_.col = column;
@@ -51,28 +56,38 @@ Form5::Form5(SharedState& state, QWidget* parent)
   });
   connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
-  // The editor sits in the grid's viewport; it follows its cell when the grid scrolls.
+  Text1->installEventFilter(this);
   connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (Text1->isVisible()) placeEditor();
   });
 }
 
+void Form5::SyncFromState() {
+  if (Grid1->rowCount() != grid_.Rows()) Grid1->setRowCount(grid_.Rows());
+  for (int row = 0; row < grid_.Rows(); ++row)
+    for (int col = 0; col < OffsetsGrid::kColumns; ++col) ShowCell(Grid1, row, col, grid_.cells[row][col]);
+  if (grid_.Rows() > 0 && (Grid1->currentRow() != grid_.row || Grid1->currentColumn() != grid_.col)) {
+    QSignalBlocker block(Grid1);
+    Grid1->setCurrentCell(grid_.row, grid_.col);
+    Grid1->scrollToItem(Grid1->item(grid_.row, grid_.col));
+  }
+  if (grid_.editorShown) {
+    ShowText(Text1, grid_.editor);
+    placeEditor();
+  }
+  Text1->setVisible(grid_.editorShown);
+}
+
 void Form5::Form_Load() {
   grid_ = BuildOffsetsGrid(s);
-  Text1->hide();
   Text1->raise();
-  Grid1->clearContents();
-  Grid1->setRowCount(grid_.Rows());
-  const auto widths = OffsetsColumnWidths();
+  const auto widths = OffsetsColumnWidths(kGridWidth);
   int gridWidth = 0;
   for (int col = 0; col < OffsetsGrid::kColumns; ++col) {
     Grid1->setColumnWidth(col, TwipsToPixelsX(widths[col]));
     gridWidth += Grid1->columnWidth(col);
   }
-  for (int row = 0; row < grid_.Rows(); ++row)
-    for (int col = 0; col < OffsetsGrid::kColumns; ++col)
-      Grid1->setItem(row, col, new QTableWidgetItem(QString::fromStdString(grid_.cells[row][col])));
-  showCurrentCell();
+  SyncFromState();
 
   const int frame = 2 * Grid1->frameWidth();
   int width = gridWidth + frame;
@@ -95,20 +110,13 @@ void Form5::Form_Load() {
 void Form5::Unload() {
   loaded_ = false;
   grid_ = OffsetsGrid();
-  Grid1->clearContents();
-  Grid1->setRowCount(0);
-  Text1->hide();
+  SyncFromState();
   hide();
 }
 
 void Form5::closeEvent(QCloseEvent* e) {
   Unload();
   e->accept();
-}
-
-void Form5::showCurrentCell() {
-  Grid1->setCurrentCell(grid_.row, grid_.col);
-  if (QTableWidgetItem* item = Grid1->item(grid_.row, grid_.col)) Grid1->scrollToItem(item);
 }
 
 void Form5::placeEditor() {
@@ -118,21 +126,21 @@ void Form5::placeEditor() {
 
 void Form5::Grid1_Click() {
   if (!loaded_) return;
-  showCurrentCell();
-  Text1->show();
-  placeEditor();
-  Text1->setFont(Grid1->font());
-  Text1->setText(QString::fromStdString(grid_.cells[grid_.row][grid_.col]));
+  PlaceEditor(grid_);
+  SyncFromState();
   Text1->raise();
   Text1->setFocus();
-  Text1->setSelection(0, static_cast<int>(Text1->text().size()));
+  // The whole text is selected, so that typing replaces it, and shown from
+  // its start.
+  const int length = static_cast<int>(Text1->text().size());
+  Text1->setSelection(length, -length);
 }
 
 void Form5::Text1_Change() {
   if (!loaded_) return;
-  StoreCellEntry(s, grid_, Text1->text().toStdString());
-  if (QTableWidgetItem* item = Grid1->item(grid_.row, grid_.col))
-    item->setText(QString::fromStdString(grid_.cells[grid_.row][grid_.col]));
+  grid_.editor = Text1->text().toStdString();
+  StoreCellEntry(s, grid_, grid_.editor);
+  SyncFromState();
 }
 
 void Form5::Text1_KeyPress(int key) {

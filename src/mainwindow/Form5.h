@@ -2,7 +2,7 @@
 // The offsets table window "Offsets": every offset in one grid, edited in
 // place through a floating cell editor, in decimal inches or in eighths.
 // Each change of the editor's text is stored at once and repaints the main
-// window. The grid model (rows, labels, storing, moves) is OffsetsGrid.
+// window. The grid model (rows, labels, editor, storing, moves) is OffsetsGrid.
 #include <QDialog>
 
 #include "model/SharedState.h"
@@ -27,6 +27,9 @@ class Form5 : public QDialog {
   void Form_Load();
   // Closing discards the grid; the next opening builds it anew.
   void Unload();
+  // Shows the grid model (cell texts, current cell, editor) in the widgets,
+  // without running their handlers.
+  void SyncFromState();
   bool Loaded() const { return loaded_; }
   // The chine count the grid was built for.
   int BuiltFor() const { return grid_.chines; }
@@ -50,7 +53,8 @@ class Form5 : public QDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  void showCurrentCell();
+  void buildControls();
+  void connectHandlers();
   void placeEditor();
 
   OffsetsGrid grid_;

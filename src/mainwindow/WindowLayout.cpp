@@ -4,13 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -29,6 +33,18 @@ Control* named(Control* control, const QString& name, const TwipBox& at) {
   Place(control, at);
   return control;
 }
+
+// A grid's columns are designed with little room beyond their longest text:
+// a cell keeps one pixel, not the style's focus margin, between its text
+// and its edges.
+class GridCellStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 QStringList qItems(const std::vector<std::string>& items) {
   QStringList out;
@@ -150,6 +166,26 @@ void ShowItems(QComboBox* box, const std::vector<std::string>& items) {
   QSignalBlocker block(box);
   box->clear();
   box->addItems(wanted);
+}
+
+QTableWidget* MakeGrid(QWidget* parent, const QString& name, int columns, const TwipBox& at) {
+  auto* grid = new QTableWidget(parent);
+  grid->setColumnCount(columns);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto* style = new GridCellStyle(QStyleFactory::create(grid->style()->name()));
+  style->setParent(grid);
+  grid->setStyle(style);
+  return named(grid, name, at);
+}
+
+void ShowCell(QTableWidget* grid, int row, int column, const std::string& text) {
+  QSignalBlocker block(grid);
+  QTableWidgetItem* item = grid->item(row, column);
+  if (!item) grid->setItem(row, column, new QTableWidgetItem(q(text)));
+  else if (item->text() != q(text)) item->setText(q(text));
 }
 
 }  // namespace tarvel

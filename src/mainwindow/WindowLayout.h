@@ -27,6 +27,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTableWidget;
 class QWidget;
 
 namespace tarvel {
@@ -66,5 +67,12 @@ void ShowValue(QScrollBar* bar, int value);
 void ShowRange(QScrollBar* bar, int minimum, int maximum);
 void ShowItems(QListWidget* list, const std::vector<std::string>& items);
 void ShowItems(QComboBox* box, const std::vector<std::string>& items);
+
+// A cell grid without fixed rows or columns: no headers, one cell selected
+// at a time, and no editor of its own (its window places one over a cell).
+// A cell keeps one pixel between its text and its edges.
+QTableWidget* MakeGrid(QWidget* parent, const QString& name, int columns, const TwipBox& at);
+// A grid's cell text; a cell the grid does not hold yet is made.
+void ShowCell(QTableWidget* grid, int row, int column, const std::string& text);
 
 }  // namespace tarvel

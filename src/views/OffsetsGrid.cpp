@@ -86,6 +86,12 @@ void StoreCellEntry(SharedState& s, OffsetsGrid& g, const std::string& editorTex
   s.RepaintMainWindow();
 }
 
+void PlaceEditor(OffsetsGrid& g) {
+  if (g.row < 0 || g.row >= g.Rows() || g.col < 0 || g.col >= OffsetsGrid::kColumns) return;
+  g.editorShown = true;
+  g.editor = g.cells[g.row][g.col];
+}
+
 void MoveDown(OffsetsGrid& g) {
   if (g.row < g.Rows() - 1) ++g.row;
 }

@@ -25,6 +25,10 @@ struct OffsetsGrid {
   int chines = 0;  // the chine count the grid was built for
   std::vector<std::array<std::string, kColumns>> cells;
   int row = 1, col = 2;  // the current cell
+  // The floating cell editor: hidden until it is first placed over a cell;
+  // then it holds that cell's text, and after that what the user typed.
+  bool editorShown = false;
+  std::string editor;
 
   int Rows() const { return static_cast<int>(cells.size()); }
   // The offset (bulkhead, chine) that row r names; false for the header.
@@ -42,6 +46,10 @@ OffsetsGrid BuildOffsetsGrid(const SharedState& s);
 // master copy, so the entry is written into the chine point on that bulkhead
 // too (a middle bulkhead's Z into every chine line's point there).
 void StoreCellEntry(SharedState& s, OffsetsGrid& g, const std::string& editorText);
+
+// Shows the editor over the current cell, holding the cell's text. Filling
+// the editor is no edit: nothing is stored.
+void PlaceEditor(OffsetsGrid& g);
 
 // Enter: one row down in the same column; nothing on the last row.
 void MoveDown(OffsetsGrid& g);

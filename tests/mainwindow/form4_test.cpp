@@ -23,6 +23,7 @@
 #include "mainwindow/Application.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/Twips.h"
 #include "support/Repaints.h"
 #include "support/TestPaths.h"

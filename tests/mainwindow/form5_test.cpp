@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QImage>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +29,12 @@ void typeText(QWidget* w, const QString& text) {
 
 QString cell(const Form5& f, int row, int col) { return f.Grid1->item(row, col)->text(); }
 
+// A cell as the grid paints it.
+QImage cellImage(const Form5& f, int row, int col) {
+  const QRect r = f.Grid1->visualRect(f.Grid1->model()->index(row, col));
+  return f.Grid1->viewport()->grab(r).toImage();
+}
+
 TEST(Form5Test, BuildsTheGridWithoutFixedRowsOrColumns) {
   SharedState s;
   Form5 f(s);
@@ -44,6 +52,31 @@ TEST(Form5Test, BuildsTheGridWithoutFixedRowsOrColumns) {
   EXPECT_EQ(f.Grid1->currentColumn(), 2);
 }
 
+// The longest label of the grid, painted at its column's designed width,
+// shows what a column with room to spare shows: not cut short, not clipped.
+TEST(Form5Test, TheTransomLabelShowsWholeAtItsDesignedColumnWidth) {
+  SharedState s;
+  Form5 f(s);
+  f.Form_Load();
+  f.show();
+  ASSERT_EQ(cell(f, 17, 0), "BH 4 transom");
+  const QString face = QFontInfo(f.Grid1->font()).family();
+  const QImage designed = cellImage(f, 17, 0);
+  ASSERT_GT(designed.width(), 0);
+
+  f.Grid1->setColumnWidth(0, 4 * f.Grid1->columnWidth(0));
+  f.Grid1->resize(f.Grid1->width() + 3 * f.Grid1->columnWidth(0), f.Grid1->height());
+  const QImage roomy = cellImage(f, 17, 0);
+  // Both without the grid lines on the right and bottom edges.
+  const int w = designed.width() - 1, h = designed.height() - 1;
+  EXPECT_TRUE(designed.copy(0, 0, w, h) == roomy.copy(0, 0, w, h)) << face.toStdString();
+  const QRgb blank = roomy.pixel(roomy.width() - 2, h / 2);
+  int inkBeyond = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = w; x < roomy.width() - 1; ++x) inkBeyond += roomy.pixel(x, y) != blank;
+  EXPECT_EQ(inkBeyond, 0) << face.toStdString();
+}
+
 TEST(Form5Test, ClickTypeEnterAndTab) {
   SharedState s;
   int repaints = 0;
@@ -55,11 +88,15 @@ TEST(Form5Test, ClickTypeEnterAndTab) {
   EXPECT_TRUE(f.Text1->isVisible());
   EXPECT_EQ(f.Text1->text(), "10.25");
   EXPECT_EQ(f.Text1->selectedText(), "10.25");
+  EXPECT_EQ(f.Text1->cursorPosition(), 0);  // shown from its start
+  EXPECT_EQ(QFontInfo(f.Text1->font()).family(), QFontInfo(f.Grid1->font()).family());
+  EXPECT_TRUE(f.Text1->font().bold());
   EXPECT_EQ(repaints, 0);  // filling the editor is no edit
 
   typeText(f.Text1, "5-4+");
   EXPECT_DOUBLE_EQ(s.OffsetX[1][2].Num(), 5.5625);
   EXPECT_EQ(cell(f, 6, 2), "5.5625");
+  EXPECT_EQ(f.Text1->text(), "5-4+");  // the editor keeps what was typed
   EXPECT_EQ(repaints, 4);
 
   typeKey(f.Text1, Qt::Key_Return, "\r");
@@ -107,6 +144,8 @@ TEST(Form5Test, UnloadDiscardsTheGrid) {
   s.OffsetX[0][2] = 3.0;
   f.Form_Load();
   EXPECT_EQ(cell(f, 2, 2), "3.");
+  f.show();
+  EXPECT_FALSE(f.Text1->isVisible());  // hidden until the first click again
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/desktop/PaintSurface.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPolygon>
+
+#include "platform/desktop/DesignFont.h"
 
 namespace tarvel {
 
@@ -12,18 +12,8 @@ namespace {
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
-QFont SurfaceFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(8.25);
-  font.setStyleHint(QFont::SansSerif);
-  font.setStyleStrategy(QFont::NoAntialias);
-  if (!QFontInfo(font).exactMatch()) {
-    font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-  }
-  return font;
-}
-
-PaintSurface::PaintSurface(QPaintDevice* device) : font_(SurfaceFont()) {
+PaintSurface::PaintSurface(QPaintDevice* device) : font_(DesignFont(false)) {
+  font_.setStyleStrategy(QFont::NoAntialias);
   SetDevice(device);
   scale_.Set(0, 0, WidthPx(), HeightPx(), WidthPx(), HeightPx());
 }

@@ -8,6 +8,9 @@
 // before an image is shown, read, copied or replaced, and to send a
 // printer's page. A step the device refuses (a printer that cannot start)
 // draws nothing, and the pass goes on.
+//
+// Text is in the windows' design face, drawn without antialiasing so that it
+// has the foreground colour only.
 #include <QFont>
 #include <QPainter>
 
@@ -16,10 +19,6 @@
 class QPaintDevice;
 
 namespace tarvel {
-
-// The drawing areas' text font: 8.25 pt, drawn without antialiasing so that
-// text has the foreground colour only.
-QFont SurfaceFont();
 
 class PaintSurface : public PenSurface {
  public:

@@ -7,14 +7,13 @@
 #include <QSignalBlocker>
 
 #include "platform/Files.h"
+#include "platform/QtText.h"
 
 namespace tarvel {
 
 namespace {
 
 constexpr int kFolderRole = Qt::UserRole;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The folder list's path of a folder: absolute and without "." or "..".
 std::string cleanFolder(const std::string& path) {
@@ -46,13 +45,16 @@ QComboBox* FolderBrowser::MakeDriveBox(QWidget* parent, const TwipBox& at) {
   return drives_;
 }
 
-void FolderBrowser::Connect(std::function<void()> fileClick, std::function<void()> folderChange,
-                            std::function<void()> driveChange) {
-  QObject::connect(files_, &QListWidget::itemClicked, files_, [fileClick] { fileClick(); });
+void FolderBrowser::Connect(std::function<void(const std::string& name)> fileClick,
+                            std::function<void()> folderChange) {
+  QObject::connect(files_, &QListWidget::itemClicked, files_,
+                   [fileClick](const QListWidgetItem* item) { fileClick(item->text().toStdString()); });
   QObject::connect(folders_, &QListWidget::itemActivated, folders_, [this, folderChange](QListWidgetItem* item) {
     if (SetFolder(item->data(kFolderRole).toString().toStdString())) folderChange();
   });
-  QObject::connect(drives_, &QComboBox::activated, drives_, [driveChange] { driveChange(); });
+  QObject::connect(drives_, &QComboBox::activated, drives_, [this, folderChange] {
+    if (ChooseDrive()) folderChange();
+  });
 }
 
 void FolderBrowser::Start(const std::string& path) {

@@ -22,11 +22,13 @@ class FolderBrowser {
   QListWidget* MakeFolderList(QWidget* parent, const TwipBox& at);
   // Filled with the roots: "/" and the home folder.
   QComboBox* MakeDriveBox(QWidget* parent, const TwipBox& at);
-  // Hangs the window's handlers on the widgets once all three are made:
-  // a click on a file, a move to another folder through the folder list and
-  // a choice in the drive box (which calls ChooseDrive itself).
-  void Connect(std::function<void()> fileClick, std::function<void()> folderChange,
-               std::function<void()> driveChange);
+  // The browser's handling of its widgets, which calls the window's own
+  // handlers: `fileClick` with the name of a file clicked in the file list,
+  // `folderChange` once the lists show another folder, chosen in the folder
+  // list or as a root in the drive box. A root that cannot be read puts the
+  // drive box back on the folder's root and runs nothing. Hung on the
+  // widgets once all three are made.
+  void Connect(std::function<void(const std::string& name)> fileClick, std::function<void()> folderChange);
 
   const std::string& Folder() const { return folder_; }
 

@@ -133,27 +133,15 @@ void Form1::buildControls() {
     Text1[b] = MakeTextBox(client, QStringLiteral("Text1_%1").arg(b), s.Form1.Text1[b], {8760, rows[b - 1], 735, 285});
 
   Picture3 = MakeDrawingArea(client, "Picture3", {9600, 120, 615, 855});
-  Picture3->onPaint = [this] { DrawLogo(*Picture3); };
   DrawLogo(*Picture3);
   Command2 = MakeButton(client, "Command2", "VRML", {9600, 1200, 615, 255});
 
   Picture2 = MakeDrawingArea(client, "Picture2", {120, 1560, 10095, 4755});
 
-  HScroll1 = new QScrollBar(Qt::Horizontal, Picture2);
-  HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  HScroll1->setRange(s.Form1.HScroll1Min, s.Form1.HScroll1Max);
-  HScroll1->setSingleStep(kSliderArrowStep);
-  HScroll1->setPageStep(kSliderPageStep);
-  HScroll1->setValue(s.Form1.HScroll1Value);
-  Place(HScroll1, {7080, 180, 2895, 255});
+  HScroll1 = MakeSlider(Picture2, "HScroll1", s.Form1.HScroll1Min, s.Form1.HScroll1Max, kSliderArrowStep,
+                        kSliderPageStep, s.Form1.HScroll1Value, {7080, 180, 2895, 255});
   HScroll1->hide();
-
-  Combo1 = new QComboBox(Picture2);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setEditable(true);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setEditText(QString::fromStdString(s.Form1.Combo1Text));
-  Place(Combo1, {7080, 480, 2895, 315});
+  Combo1 = MakeComboList(Picture2, "Combo1", s.Form1.Combo1Text, {7080, 480, 2895, 315});
   Combo1->hide();
 
   StatusBar1 = new StatusBarWidget(this);
@@ -258,6 +246,7 @@ void Form1::connectHandlers() {
 
   for (int i = 0; i < 3; ++i) Picture1[i]->onClick = [this, i] { run([this, i] { Picture1_Click(i); }); };
   Picture3->onClick = [this] { run([this] { Picture3_Click(); }); };
+  Picture3->onPaint = [this] { DrawLogo(*Picture3); };
   Picture2->onMouseDown = [this](const MouseEvent& e) { run([&] { Picture2_MouseDown(e); }); };
   Picture2->onMouseMove = [this](const MouseEvent& e) { run([&] { Picture2_MouseMove(e); }); };
   Picture2->onMouseUp = [this](const MouseEvent& e) { run([&] { Picture2_MouseUp(e); }); };
@@ -265,9 +254,8 @@ void Form1::connectHandlers() {
   Picture2->onPaint = [this] { RepaintMainView(); };
 
   for (int b = 0; b < kBulkheads; ++b)
-    connect(Text1[b], &QLineEdit::textEdited, this,
-            [this, b](const QString& text) { s.Form1.Text1[b] = text.toStdString(); });
-  connect(Text3, &QLineEdit::textEdited, this, [this](const QString& text) {
+    OnTextEdited(Text1[b], this, [this, b](const QString& text) { s.Form1.Text1[b] = text.toStdString(); });
+  OnTextEdited(Text3, this, [this](const QString& text) {
     s.Form1.Text3 = text.toStdString();
     run([this] { Text3_Change(); });
   });
@@ -288,7 +276,7 @@ void Form1::SyncFromState() {
   ShowChecked(AutoSpline, c.AutoSpline);
   ShowChecked(LockBulkheads, c.LockBulkheads);
   ShowChecked(EnterWaterline, c.EnterWaterline);
-  EnterHeel->setEnabled(c.EnterHeelEnabled);
+  ShowEnabled(EnterHeel, c.EnterHeelEnabled);
   ShowChecked(Freshwater, c.Freshwater);
   ShowChecked(Seawater, c.Seawater);
   ShowChecked(Sections, c.Sections);
@@ -300,11 +288,10 @@ void Form1::SyncFromState() {
   ShowValue(VScroll1, -c.VScroll1);
   ShowRange(HScroll1, c.HScroll1Min, c.HScroll1Max);
   ShowValue(HScroll1, c.HScroll1Value);
-  HScroll1->setVisible(c.HScroll1Visible);
+  ShowVisible(HScroll1, c.HScroll1Visible);
   ShowItems(Combo1, c.Combo1Items);
-  const QString comboText = QString::fromStdString(c.Combo1Text);
-  if (Combo1->currentText() != comboText) Combo1->setEditText(comboText);
-  Combo1->setVisible(c.Combo1Visible);
+  ShowEditText(Combo1, c.Combo1Text);
+  ShowVisible(Combo1, c.Combo1Visible);
 }
 
 void Form1::RepaintMainWindow() {

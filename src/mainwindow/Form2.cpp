@@ -12,9 +12,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include <QDateTime>
+
+#include <stdexcept>
 
 #include "mainwindow/Application.h"
 #include "mainwindow/WindowLayout.h"
@@ -25,6 +26,7 @@
 #include "nesting/SheetView.h"
 #include "platform/InputCodes.h"
 #include "platform/desktop/DesignFont.h"
+#include "platform/QtText.h"
 #include "platform/desktop/KeyPressReceiver.h"
 #include "platform/desktop/Twips.h"
 
@@ -64,17 +66,10 @@ ClockTime localNow() {
           now.time().hour(), now.time().minute(), now.time().second()};
 }
 
-Qt::CheckState checkState(int value) {
-  if (value == 1) return Qt::Checked;
-  if (value == 2) return Qt::PartiallyChecked;
-  return Qt::Unchecked;
-}
-
 }  // namespace
 
 Form2::Form2(SharedState& state, NestingData& data, QWidget* parent)
     : QWidget(parent, Qt::Window), s(state), d(data) {
-  setWindowTitle(QString::fromStdString(c.Caption));
   setFont(DesignFont(false));
   buildControls();
   connectHandlers();
@@ -87,12 +82,7 @@ Form2::~Form2() { qApp->removeEventFilter(this); }
 
 void Form2::buildControls() {
   // Every control is made at its place in the window's first layout.
-  const std::vector<ControlPlace> places = NestingControlPlaces(c);
-  auto at = [&places](const char* name) {
-    for (const ControlPlace& p : places)
-      if (p.name == name) return TwipBox{p.left, p.top, p.width, p.height};
-    return TwipBox{};
-  };
+  auto at = [this](const char* name) { return NestingControlBox(c, name); };
 
   // The view first, so the controls below it stay in front when it scrolls.
   Picture1 = MakeDrawingArea(this, "Picture1", at("Picture1"));
@@ -120,10 +110,7 @@ void Form2::buildControls() {
   Command10 = makeButton("Command10", "Print");
   Command8 = makeButton("Command8", "Save");
 
-  List1 = new QListWidget(this);
-  List1->setObjectName(QStringLiteral("List1"));
-  List1->setSortingEnabled(false);
-  Place(List1, at("List1"));
+  List1 = MakeList(this, "List1", at("List1"));
 
   Option1 = MakeOption(this, "Option1", "3 sheets", at("Option1"));
   Option2 = MakeOption(this, "Option2", "4 sheets", at("Option2"));
@@ -157,11 +144,11 @@ void Form2::connectHandlers() {
   option(Option2, 4, &Form2::Option2_Click);
   option(Option3, 5, &Form2::Option3_Click);
 
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
+  OnTextEdited(Text1, this, [this](const QString& text) {
     c.Text1 = text.toStdString();
     run([this] { Text1_Change(); });
   });
-  connect(Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
+  OnTextEdited(Text2, this, [this](const QString& text) {
     c.Text2 = text.toStdString();
     run([this] { Text2_Change(); });
   });
@@ -188,29 +175,33 @@ void Form2::connectHandlers() {
   button(Command10, &Form2::Command10_Click);
 }
 
+TwipBox NestingControlBox(const NestingControls& c, const std::string& name) {
+  for (const ControlPlace& p : NestingControlPlaces(c))
+    if (p.name == name) return {p.left, p.top, p.width, p.height};
+  throw std::out_of_range("the nesting window has no place for a control named " + name);
+}
+
 void Form2::placeControls() {
   for (const ControlPlace& place : NestingControlPlaces(c)) {
-    auto* w = findChild<QWidget*>(QString::fromStdString(place.name), Qt::FindDirectChildrenOnly);
+    auto* w = findChild<QWidget*>(q(place.name), Qt::FindDirectChildrenOnly);
     if (w) Place(w, {place.left, place.top, place.width, place.height});
   }
+  // The "X" is centred in a design box that reaches under both boxes.
+  PlaceBetween(Label1, Text1, Text2);
 }
 
 void Form2::SyncFromState() {
-  const QString caption = QString::fromStdString(c.Caption);
-  if (windowTitle() != caption) setWindowTitle(caption);
+  ShowTitle(this, c.Caption);
   ShowItems(List1, c.List1);
   QRadioButton* const options[3] = {Option1, Option2, Option3};
   if (c.Sheets >= 3 && c.Sheets <= 5) ShowChecked(options[c.Sheets - 3], true);
   ShowText(Text1, c.Text1);
   ShowText(Text2, c.Text2);
-  if (Check1->checkState() != checkState(c.Check1)) {
-    QSignalBlocker block(Check1);
-    Check1->setCheckState(checkState(c.Check1));
-  }
+  ShowCheckState(Check1, c.Check1);
   ShowChecked(Check2, c.Check2 != 0);
   ShowText(Command7, c.Command7);
-  Image3->setFrameStyle(c.Image3Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-  Image4->setFrameStyle(c.Image4Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  ShowBorder(Image3, c.Image3Border);
+  ShowBorder(Image4, c.Image4Border);
   placeControls();
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/SharedState.h"
 #include "nesting/NestingData.h"
@@ -26,6 +27,12 @@ class QPushButton;
 class QRadioButton;
 
 namespace tarvel {
+
+struct TwipBox;
+
+// The place the window's layout gives the control of that name; a name the
+// layout does not know is a fault of the window, and throws out_of_range.
+TwipBox NestingControlBox(const NestingControls& c, const std::string& name);
 
 class Form2 : public QWidget {
   Q_OBJECT

@@ -11,8 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-
 #include "mainwindow/Application.h"
 #include "mainwindow/FolderBrowser.h"
 #include "mainwindow/WindowLayout.h"
@@ -62,6 +60,7 @@ Form3::Form3(SharedState& state, QWidget* parent) : QDialog(parent), s(state) {
   setFont(DesignFont(false));
   setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
   buildLayout();
+  connectHandlers();
 
   folders_.Start(CurrentDirectory());
   RefreshFileList();
@@ -86,14 +85,7 @@ void Form3::buildLayout() {
   Command2 = MakeButton(this, "Command2", "Cancel", {2520, 3840, 2055, 375});
   Line1 = MakeVerticalLine(this, "Line1", {4920 - 30, 480, 60, 3720});
 
-  for (const CheckPlace& c : kChecks) {
-    QCheckBox* box = MakeCheckBox(this, c.name, c.caption, {c.left, c.top, 1575, 255});
-    this->*c.box = box;
-    const auto option = c.option;
-    connect(box, &QCheckBox::clicked, this, [this, box, option] {
-      static_cast<PatternOptions&>(s).*option = box->isChecked() ? 1 : 0;
-    });
-  }
+  for (const CheckPlace& c : kChecks) this->*c.box = MakeCheckBox(this, c.name, c.caption, {c.left, c.top, 1575, 255});
   Label5 = MakeLabel(this, "Label5", "Export Path:", {5040, 3720, 3015, 255});
   Text6 = MakeTextBox(this, "Text6", "", {5040, 3960, 2895, 285});
 
@@ -104,7 +96,6 @@ void Form3::buildLayout() {
     FrameLabel[i] = MakeLabel(this, QStringLiteral("Label%1").arg(7 + i), QStringLiteral("%1.").arg(i + 1),
                               {6720, top, 255, 255});
     FrameText[i] = MakeTextBox(this, QStringLiteral("FrameText_%1").arg(i), "", {6960, top, 1095, 285});
-    connect(FrameText[i], &QLineEdit::textEdited, this, [this, i] { FrameText_Change(i); });
   }
 
   Frame1 = MakeFrame(this, "Frame1", "Information", {240, 4320, 7815, 1695});
@@ -116,29 +107,37 @@ void Form3::buildLayout() {
   Text4 = MakeTextBox(Frame1, "Text4", "", {1200, 1200, 4575, 285});
   Command3 = MakeButton(Frame1, "Command3", "Now", {5880, 1200, 615, 255});
   Text5 = MakeTextBox(Frame1, "Text5", "", {6600, 1200, 1095, 285});
+}
 
-  connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
-  connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
-  connect(Text3, &QLineEdit::textEdited, this, [this] { Text3_Change(); });
-  connect(Text4, &QLineEdit::textEdited, this, [this] { Text4_Change(); });
-  connect(Text5, &QLineEdit::textEdited, this, [this] { Text5_Change(); });
-  connect(Text6, &QLineEdit::textEdited, this, [this] { Text6_Change(); });
+void Form3::connectHandlers() {
+  for (const CheckPlace& c : kChecks) {
+    QCheckBox* box = this->*c.box;
+    const auto option = c.option;
+    connect(box, &QCheckBox::clicked, this, [this, box, option] {
+      static_cast<PatternOptions&>(s).*option = box->isChecked() ? 1 : 0;
+    });
+  }
+  for (int i = 0; i < 8; ++i) OnTextEdited(FrameText[i], this, [this, i](const QString&) { FrameText_Change(i); });
+  OnTextEdited(Text1, this, [this](const QString&) { Text1_Change(); });
+  OnTextEdited(Text2, this, [this](const QString&) { Text2_Change(); });
+  OnTextEdited(Text3, this, [this](const QString&) { Text3_Change(); });
+  OnTextEdited(Text4, this, [this](const QString&) { Text4_Change(); });
+  OnTextEdited(Text5, this, [this](const QString&) { Text5_Change(); });
+  OnTextEdited(Text6, this, [this](const QString&) { Text6_Change(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-  folders_.Connect([this] { File1_Click(); }, [this] { Dir1_Change(); }, [this] { Drive1_Change(); });
+  folders_.Connect([this](const std::string& name) { File1_Click(name); }, [this] { Dir1_Change(); });
 }
 
 void Form3::SyncFromState() {
-  // The caret stays where the user left it: the name box's handler moves
-  // it itself after a rewrite.
-  ShowText(Text1, s.Form3.Text1, Caret::Kept);
-  ShowText(Text6, s.Form3.Text6, Caret::Kept);
-  for (int i = 0; i < 8; ++i) ShowText(FrameText[i], s.Form3.FrameText[i], Caret::Kept);
-  ShowText(Text2, s.DesignerName, Caret::Kept);
-  ShowText(Text3, s.HullInfo, Caret::Kept);
-  ShowText(Text4, s.ContactInfo, Caret::Kept);
-  ShowText(Text5, s.DesignDate, Caret::Kept);
+  ShowText(Text1, s.Form3.Text1, kDesignFileSuffix);
+  ShowText(Text6, s.Form3.Text6);
+  for (int i = 0; i < 8; ++i) ShowText(FrameText[i], s.Form3.FrameText[i]);
+  ShowText(Text2, s.DesignerName);
+  ShowText(Text3, s.HullInfo);
+  ShowText(Text4, s.ContactInfo);
+  ShowText(Text5, s.DesignDate);
   const PatternOptions& options = s;
   for (const CheckPlace& c : kChecks) ShowChecked(this->*c.box, options.*c.option == 1);
   ShowText(Label3, Folder());
@@ -150,7 +149,6 @@ void Form3::RefreshFileList() { folders_.RefreshFileList(); }
 
 void Form3::Form_Load() {
   CentreOnScreen(*this);
-  ShowText(Label3, Folder());
   // A new load starts from the boxes' first states, then takes the file's.
   static_cast<PatternOptions&>(s) = PatternOptions{};
   s.Form3.Text6.clear();
@@ -233,18 +231,12 @@ void Form3::Text1_KeyPress(int key) {
 }
 
 void Form3::Dir1_Change() {
-  ShowText(Label3, Folder());
   RefreshFileList();
+  SyncFromState();
 }
 
-void Form3::Drive1_Change() {
-  if (folders_.ChooseDrive()) Dir1_Change();
-}
-
-void Form3::File1_Click() {
-  QListWidgetItem* item = File1->currentItem();
-  if (!item) return;
-  ClickDesignFile(s, Folder(), item->text().toStdString());
+void Form3::File1_Click(const std::string& name) {
+  ClickDesignFile(s, Folder(), name);
   SyncFromState();
 }
 
@@ -253,16 +245,8 @@ void Form3::FrameText_Change(int index) {
 }
 
 void Form3::Text1_Change() {
-  const QString typed = Text1->text();
-  const int caret = Text1->cursorPosition();
-  SetDesignNameText(s, typed.toStdString());
+  SetDesignNameText(s, Text1->text().toStdString());
   SyncFromState();
-  if (Text1->text() == typed) return;
-  // After a rewrite the caret stands before ".tvl" at the latest: a caret
-  // left inside it would split the suffix with the next key, and every key
-  // after that would fall behind the period and be cut away.
-  const int suffixStart = static_cast<int>(Text1->text().size() - QString(kDesignFileSuffix).size());
-  Text1->setCursorPosition(std::min(caret, suffixStart));
 }
 
 void Form3::Text2_Change() { SetInformationText(s, 2, Text2->text().toStdString()); }

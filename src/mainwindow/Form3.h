@@ -57,9 +57,9 @@ class Form3 : public QDialog {
   void Form_KeyPress(int key);   // Esc (27) anywhere: "Cancel"
   void Text1_KeyPress(int key);  // Enter (13) in the name box: "Save"
   void Form_GotFocus();
+  // The browser's folder changed, through the folder list or the drive box.
   void Dir1_Change();
-  void Drive1_Change();
-  void File1_Click();
+  void File1_Click(const std::string& name);
   void FrameText_Change(int index);
   void Text1_Change();
   void Text2_Change();
@@ -113,6 +113,7 @@ class Form3 : public QDialog {
 
  private:
   void buildLayout();
+  void connectHandlers();
 
   FolderBrowser folders_;  // File1, Dir1 and Drive1
   bool loaded_ = false;

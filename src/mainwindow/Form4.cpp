@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 #include "mainwindow/Application.h"
 #include "mainwindow/FolderBrowser.h"
 #include "mainwindow/WindowLayout.h"
@@ -21,14 +23,13 @@
 #include "model/DesignFile.h"
 #include "platform/Files.h"
 #include "platform/desktop/DesignFont.h"
+#include "platform/QtText.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/Twips.h"
 
 namespace tarvel {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Closes the dialog when the application quits, which closes every window
 // first; any other close request is refused.
@@ -55,11 +56,11 @@ Form4::Form4(SharedState& state, QWidget* mainWindow) : QWidget(nullptr), s(stat
   // The dialog lives as long as the main window; it never keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
   if (qApp) qApp->installEventFilter(new QuitWatcher(quitting_, this));
-  setWindowTitle(q(s.Form4.Caption));
   setFont(DesignFont(true));
   setFixedSize(TwipsToPixelsX(9600), TwipsToPixelsY(6915));
 
   buildLayout();
+  connectHandlers();
 
   folders_.Start(s.Form4.Folder.empty() ? CurrentDirectory() : s.Form4.Folder);
   Dir1_Change();
@@ -89,24 +90,11 @@ void Form4::buildLayout() {
   Label11->setFont(regular);
 
   // Figures: the highlight lies under the thumbnails, so only its border shows.
-  Shape2 = new QFrame(Frame1);
-  Shape2->setObjectName(QStringLiteral("Shape2"));
-  Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape2->setLineWidth(2);
-  QPalette red = Shape2->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  Shape2->setPalette(red);
-  const TwipPos h = FigureHighlightPos(0);
-  Place(Shape2, {double(h.left), double(h.top), 855, 855});
+  Shape2 = MakeOutline(Frame1, "Shape2", Rgb{255, 0, 0}, 2, highlightBox(0));
   Shape2->hide();
   for (int k = 0; k < kFigureThumbnails; ++k) {
     const TwipPos p = FigureThumbnailPos(k);
-    DrawingArea* area = MakeDrawingArea(Frame1, QStringLiteral("Picture2_%1").arg(k), {double(p.left), double(p.top), 735, 735});
-    area->onClick = [this, k] { Picture2_Click(k); };
-    area->onPaint = [this, k] {
-      if (k < static_cast<int>(figures_.size())) DrawFigureThumbnail(*Picture2[k], figures_[k]);
-    };
-    Picture2[k] = area;
+    Picture2[k] = MakeDrawingArea(Frame1, QStringLiteral("Picture2_%1").arg(k), {double(p.left), double(p.top), 735, 735});
   }
   Command5 = MakeButton(Frame1, "Command5", "Flip V", {2880, 360, 735, 375});
   Command6 = MakeButton(Frame1, "Command6", "Flip H", {2880, 840, 735, 375});
@@ -149,29 +137,37 @@ void Form4::buildLayout() {
   Text12 = MakeTextBox(Frame3, "Text12", s.Form4.Text12, {120, 1200, 855, 285});
   MakeLabel(Frame3, {}, "Height, Y", {1200, 960, 855, 255});
   Text13 = MakeTextBox(Frame3, "Text13", s.Form4.Text13, {1200, 1200, 855, 285});
+}
 
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { s.Form4.Text1 = t.toStdString(); });
-  folders_.Connect([this] { File1_Click(); }, [this] { Dir1_Change(); }, [this] { Drive1_Change(); });
+void Form4::connectHandlers() {
+  OnTextEdited(Text1, this, [this](const QString& t) { s.Form4.Text1 = t.toStdString(); });
+  folders_.Connect([this](const std::string& name) { File1_Click(name); }, [this] { Dir1_Change(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  for (int k = 0; k < kFigureThumbnails; ++k) {
+    Picture2[k]->onClick = [this, k] { Picture2_Click(k); };
+    Picture2[k]->onPaint = [this, k] {
+      if (k < static_cast<int>(figures_.size())) DrawFigureThumbnail(*Picture2[k], figures_[k]);
+    };
+  }
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-  connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
-  connect(Text4, &QLineEdit::textEdited, this, [this] { Text4_Change(); });
-  connect(Text10, &QLineEdit::textEdited, this, [this] { Text10_Change(); });
-  connect(Text5, &QLineEdit::textEdited, this, [this] { Text5_Change(); });
-  connect(Text9, &QLineEdit::textEdited, this, [this] { Text9_Change(); });
-  connect(Text6, &QLineEdit::textEdited, this, [this] { Text6_Change(); });
-  connect(Text7, &QLineEdit::textEdited, this, [this] { Text7_Change(); });
-  connect(Text11, &QLineEdit::textEdited, this, [this] { Text11_Change(); });
-  connect(Text12, &QLineEdit::textEdited, this, [this] { Text12_Change(); });
-  connect(Text13, &QLineEdit::textEdited, this, [this] { Text13_Change(); });
-  connect(Text3, &QLineEdit::textEdited, this, [this] { Text3_Change(); });
-  connect(Text8, &QLineEdit::textEdited, this, [this] { Text8_Change(); });
+  const std::pair<QLineEdit*, void (Form4::*)()> boxes[] = {
+      {Text2, &Form4::Text2_Change},   {Text4, &Form4::Text4_Change},   {Text10, &Form4::Text10_Change},
+      {Text5, &Form4::Text5_Change},   {Text9, &Form4::Text9_Change},   {Text6, &Form4::Text6_Change},
+      {Text7, &Form4::Text7_Change},   {Text11, &Form4::Text11_Change}, {Text12, &Form4::Text12_Change},
+      {Text13, &Form4::Text13_Change}, {Text3, &Form4::Text3_Change},   {Text8, &Form4::Text8_Change},
+  };
+  for (const auto& [box, handler] : boxes) OnTextEdited(box, this, [this, handler](const QString&) { (this->*handler)(); });
   connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
   connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
   connect(Rig, &QCheckBox::clicked, this, [this] { Rig_Click(); });
   connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
+}
+
+TwipBox Form4::highlightBox(int thumbnail) {
+  const TwipPos h = FigureHighlightPos(thumbnail);
+  return {double(h.left), double(h.top), 855, 855};
 }
 
 std::array<QLineEdit*, 7> Form4::rigBoxes() const {
@@ -187,17 +183,12 @@ std::array<QLineEdit*, 7> Form4::rigBoxes() const {
 }
 
 void Form4::SyncFromState() {
-  setWindowTitle(q(s.Form4.Caption));
+  ShowTitle(this, s.Form4.Caption);
   ShowText(Text1, s.Form4.Text1);
+  ShowText(Label3, Folder());
   auto boxes = rigBoxes();
   for (int r = 0; r < 7; ++r) ShowText(boxes[r], s.Form4.RigText[r]);
-  if (Option1->isChecked() != s.Form4.Option1 || Option2->isChecked() != s.Form4.Option2) {
-    // A design file may clear both options, which an exclusive group cannot show.
-    stepGroup_->setExclusive(false);
-    Option1->setChecked(s.Form4.Option1);
-    Option2->setChecked(s.Form4.Option2);
-    stepGroup_->setExclusive(true);
-  }
+  ShowOptions(stepGroup_, {s.Form4.Option1, s.Form4.Option2});
   ShowChecked(Rig, s.Form4.Rig != 0);
   ShowText(Text11, s.Form4.Text11);
   ShowText(Text12, s.Form4.Text12);
@@ -207,12 +198,8 @@ void Form4::SyncFromState() {
   ShowText(Text3, s.Form4.Text3);
   ShowText(Text8, s.Form4.Text8);
   ShowValue(VScroll2, -s.Form4.VScroll2);
-  const bool highlight = s.Form4.Shape2Visible;
-  if (highlight) {
-    TwipPos h = FigureHighlightPos(s.Form4.Shape2Thumbnail);
-    Shape2->move(TwipsToPixelsX(h.left), TwipsToPixelsY(h.top));
-  }
-  Shape2->setVisible(highlight);
+  if (s.Form4.Shape2Visible) Place(Shape2, highlightBox(s.Form4.Shape2Thumbnail));
+  ShowVisible(Shape2, s.Form4.Shape2Visible);
 }
 
 void Form4::RefreshFileList() { folders_.RefreshFileList(s.Form4.SelectedFile); }
@@ -232,7 +219,6 @@ void Form4::closeEvent(QCloseEvent* e) {
 
 void Form4::Form_Load() {
   placeAtBottomRight();
-  ShowText(Label3, Folder());
   s.Form4.Label4 = s.DesignerName;
   s.Form4.Label11 = s.HullInfo;
   SyncFromState();
@@ -266,18 +252,12 @@ void Form4::Command1_Click() {
 
 void Form4::Dir1_Change() {
   s.Form4.Folder = Folder();
-  ShowText(Label3, Folder());
   RefreshFileList();
+  SyncFromState();
 }
 
-void Form4::Drive1_Change() {
-  if (folders_.ChooseDrive()) Dir1_Change();
-}
-
-void Form4::File1_Click() {
-  QListWidgetItem* item = File1->currentItem();
-  if (!item) return;
-  s.Form4.SelectedFile = item->text().toStdString();
+void Form4::File1_Click(const std::string& name) {
+  s.Form4.SelectedFile = name;
   s.Form4.Folder = Folder();
   ReadDesignFile(s, DesignReadForm::OpenDialog);
   SyncFromState();

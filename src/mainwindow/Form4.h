@@ -56,9 +56,9 @@ class Form4 : public QWidget {
   void Command5_Click();  // "Flip V"
   void Command6_Click();  // "Flip H"
   void Command7_Click();  // "90"
+  // The browser's folder changed, through the folder list or the drive box.
   void Dir1_Change();
-  void Drive1_Change();
-  void File1_Click();
+  void File1_Click(const std::string& name);
   // Refuses every close request from the frame; true is the cancel flag.
   bool Form_QueryUnload() { return true; }
   void Option1_Click();
@@ -126,6 +126,8 @@ class Form4 : public QWidget {
 
  private:
   void buildLayout();
+  void connectHandlers();
+  static TwipBox highlightBox(int thumbnail);
   void placeAtBottomRight();
   std::array<QLineEdit*, 7> rigBoxes() const;
 

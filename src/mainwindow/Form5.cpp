@@ -54,7 +54,7 @@ void Form5::connectHandlers() {
     grid_.col = column;
     Grid1_Click();
   });
-  connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+  OnTextEdited(Text1, this, [this](const QString&) { Text1_Change(); });
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
   Text1->installEventFilter(this);
   connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {

@@ -10,11 +10,9 @@
 #include <algorithm>
 #include <cctype>
 
-namespace tarvel {
+#include "platform/QtText.h"
 
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace tarvel {
 
 bool SameFile(const std::string& a, const std::string& b) {
   const QString ca = QFileInfo(q(a)).canonicalFilePath();

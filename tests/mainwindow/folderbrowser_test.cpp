@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -35,10 +37,7 @@ class FolderBrowserTest : public testing::Test {
     files = browser.MakeFileList(&window, {0, 0, 1500, 1500});
     folders = browser.MakeFolderList(&window, {0, 1500, 1500, 1500});
     drives = browser.MakeDriveBox(&window, {0, 3000, 1500, 300});
-    browser.Connect([this] { ++fileClicks; }, [this] { ++folderChanges; },
-                    [this] {
-                      if (browser.ChooseDrive()) ++folderChanges;
-                    });
+    browser.Connect([this](const std::string& name) { clicked.push_back(name); }, [this] { ++folderChanges; });
     browser.Start(here);
     browser.RefreshFileList();
   }
@@ -50,7 +49,8 @@ class FolderBrowserTest : public testing::Test {
   QListWidget* files = nullptr;
   QListWidget* folders = nullptr;
   QComboBox* drives = nullptr;
-  int fileClicks = 0, folderChanges = 0;
+  std::vector<std::string> clicked;
+  int folderChanges = 0;
 };
 
 TEST_F(FolderBrowserTest, ListsTheDesignFilesOfAnyCaseAndTheFolders) {
@@ -119,10 +119,10 @@ TEST_F(FolderBrowserTest, ARefreshShowsNewFilesAndKeepsTheSelectedOneCurrent) {
   EXPECT_EQ(items(files), QStringList({"B.TVL", "a.tvl", "d.tvl"}));
   ASSERT_NE(files->currentItem(), nullptr);
   EXPECT_EQ(files->currentItem()->text(), "a.tvl");
-  EXPECT_EQ(fileClicks, 0);  // a refresh is no click
+  EXPECT_TRUE(clicked.empty());  // a refresh is no click
 
   emit files->itemClicked(files->item(2));
-  EXPECT_EQ(fileClicks, 1);
+  EXPECT_EQ(clicked, std::vector<std::string>{"d.tvl"});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/LayoutChecks.h"
 #include "mainwindow/Form4.h"
 #include "model/DesignFile.h"
 #include "model/Pitch.h"
@@ -105,27 +106,14 @@ TEST_F(Form1Test, StartStatesOfTheItemsAndControls) {
   EXPECT_DOUBLE_EQ(s.SpinStep.Num(), 3.1415927 / 40);
 }
 
-// Every control can be seen whole and none hides another; the first station
-// box is meant to sit on the sections thumbnail, in front of it. A caption's
-// area may reach a pixel or two under the box beside it (its text fits, see
-// below), so captions are left out of the overlap check.
+// Every control, and every caption's text, can be seen whole and none hides
+// another; the first station box is meant to sit on the sections thumbnail,
+// in front of it.
 TEST_F(Form1Test, ControlsLieInsideTheWindowWithoutOverlapping) {
   load();
   const QWidget* client = form->centralWidget();
-  const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  ASSERT_GE(controls.size(), 20);
-  for (const QWidget* w : controls) {
-    SCOPED_TRACE(w->objectName().toStdString());
-    EXPECT_TRUE(client->rect().contains(w->geometry()));
-    if (qobject_cast<const QLabel*>(w)) continue;
-    for (const QWidget* other : controls) {
-      if (other == w || qobject_cast<const QLabel*>(other)) continue;
-      const bool meant = (w == form->Text1[0] && other == form->Picture1[0]) ||
-                         (w == form->Picture1[0] && other == form->Text1[0]);
-      if (meant) continue;
-      EXPECT_FALSE(w->geometry().intersects(other->geometry())) << other->objectName().toStdString();
-    }
-  }
+  ASSERT_GE(client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 20);
+  ExpectClearLayout(client, {{form->Text1[0], form->Picture1[0]}});
   EXPECT_TRUE(form->Picture1[0]->geometry().contains(form->Text1[0]->geometry()));
   EXPECT_LT(client->children().indexOf(form->Picture1[0]), client->children().indexOf(form->Text1[0]));
 
@@ -375,6 +363,29 @@ TEST_F(Form1Test, RescaleThroughTheMenuRewritesTheStationBoxes) {
   EXPECT_EQ(form->Text1[4]->text(), "280");
   EXPECT_EQ(form->Text1[1]->text(), "56");
   EXPECT_DOUBLE_EQ(s.MaxZ.Num(), 280);
+
+  // A station longer than its box is read from its first digit: 58 * 200 / 140.
+  dialogs->inputs.push_back("200");
+  form->dummy12->trigger();
+  ASSERT_EQ(form->Text1[2]->text(), "82.8571428571429");
+  ASSERT_GT(form->Text1[2]->fontMetrics().horizontalAdvance(form->Text1[2]->text()), form->Text1[2]->width());
+  EXPECT_TRUE(ShowsTextFromItsStart(form->Text1[2]));
+  EXPECT_TRUE(ShowsTextFromItsStart(form->Text1[3]));
+}
+
+// A count the box corrects as the user types leaves the caret where the
+// user put it; a count the spinner writes is shown from its start.
+TEST_F(Form1Test, TheChineCountBoxKeepsTheCaretOfWhatIsTyped) {
+  load();
+  form->Text3->setFocus();
+  form->Text3->setCursorPosition(0);
+  QTest::keyClicks(form->Text3, "5");  // "54"
+  EXPECT_EQ(form->Text3->text(), "30");
+  EXPECT_EQ(form->Text3->cursorPosition(), 1);
+
+  form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the down arrow: 3
+  EXPECT_EQ(form->Text3->text(), "3");
+  EXPECT_EQ(form->Text3->cursorPosition(), 0);
 }
 
 TEST_F(Form1Test, FileOpenMovesTheWindowAndShowsTheOpenDialog) {

@@ -9,7 +9,6 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1Fixture.h"
 #include "platform/desktop/StatusBarWidget.h"
-#include "platform/desktop/Twips.h"
 
 namespace tarvel {
 namespace {
@@ -41,8 +40,7 @@ class Form1StatusBarTest : public ShownForm1Test {
   }
 };
 
-TEST_F(Form1StatusBarTest, AtTheDesignedSizePanelOneShowsTheWholeResults) {
-  ASSERT_EQ(form->width(), TwipsToPixelsX(10335));
+TEST_F(Form1StatusBarTest, AtTheSizeItOpensWithPanelOneShowsTheWholeResults) {
   uprightAtSixInches();
   ASSERT_EQ(s.Status().Text(1), "WL:6.0\"  Displ:748 lbs @12.00 ft3  CB:72.0\"  LWL:144\"  D/L:193  HS:4.6 kt");
   EXPECT_TRUE(showsWhole(1));
@@ -63,7 +61,8 @@ TEST_F(Form1StatusBarTest, AtTheDesignedSizePanelOneShowsTheWholeResults) {
 TEST_F(Form1StatusBarTest, ANarrowedWindowShowsTheWholeTextOnHovering) {
   uprightAtSixInches();
   const QString line = panel(1)->text();
-  resizeTo(TwipsToPixelsX(7000));
+  const int opened = form->width();
+  resizeTo(opened * 2 / 3);
   ASSERT_FALSE(showsWhole(1));
   EXPECT_EQ(panel(1)->toolTip(), line);
 
@@ -72,7 +71,7 @@ TEST_F(Form1StatusBarTest, ANarrowedWindowShowsTheWholeTextOnHovering) {
   form->HScroll1->setValue(61);
   EXPECT_EQ(panel(1)->toolTip(), panel(1)->text());
 
-  resizeTo(TwipsToPixelsX(10335));
+  resizeTo(opened);
   EXPECT_TRUE(showsWhole(1));
   EXPECT_TRUE(panel(1)->toolTip().isEmpty());
 }

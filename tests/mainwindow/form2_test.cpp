@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form2.h"
 #include "mainwindow/Form3.h"
+#include "mainwindow/LayoutChecks.h"
 #include "development/HandPlotTable.h"
 #include "platform/Files.h"
 #include "platform/PagePrinter.h"
@@ -306,6 +308,32 @@ TEST_F(Form2Test, ClosePromptUnloadsItOnlyWhenTheProgramEnds) {
   EXPECT_TRUE(main->close());
   EXPECT_EQ(main->NestingWindows().Loaded(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// In "Full View" the sheets fill the window's width; every control, and
+// every caption's text, shows whole below them and none covers another: the
+// "X" stands between the two sheet-size boxes.
+TEST_F(Form2Test, ControlsLieInsideTheWindowWithoutOverlapping) {
+  Form2* f = openFromMenu();
+  f->Command7->click();
+  ASSERT_EQ(f->Command7->text(), "Full View");
+  ExpectClearLayout(f);
+  EXPECT_LE(f->Label1->fontMetrics().horizontalAdvance(f->Label1->text()), f->Label1->width());
+  EXPECT_LT(f->Text1->geometry().right(), ShownArea(f->Label1).left());
+  EXPECT_LT(ShownArea(f->Label1).right(), f->Text2->geometry().left());
+}
+
+TEST_F(Form2Test, TheLayoutRefusesAControlItDoesNotKnow) {
+  const NestingControls c;
+  EXPECT_THROW(NestingControlBox(c, "Command9"), std::out_of_range);
+  EXPECT_THROW(NestingControlBox(c, ""), std::out_of_range);
+  // Every control the window builds has its place.
+  Form2* f = openFromMenu();
+  for (const QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isWindow()) {
+      EXPECT_NO_THROW(NestingControlBox(c, w->objectName().toStdString())) << ControlName(w);
+    }
+  }
 }
 
 TEST_F(Form2Test, MissingTable) {

@@ -23,6 +23,7 @@
 #include "mainwindow/Application.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form2.h"
+#include "mainwindow/LayoutChecks.h"
 #include "patterns/OptionsFile.h"
 #include "platform/Files.h"
 #include "platform/desktop/Twips.h"
@@ -72,14 +73,13 @@ TEST(Form3, LoadsHiddenAsAFixedDialogInItsFirstStates) {
   EXPECT_EQ(boxes(f), "1001000000");  // "Expansions" and "Text"
   EXPECT_EQ(f.Check1->text(), "Expansions");
   EXPECT_EQ(f.Check10->text(), "Keel");
-  EXPECT_EQ(f.Check10->geometry(), TwipRect(5040, 3360, 1575, 255));
-  EXPECT_EQ(f.Check1->geometry(), TwipRect(4800, 120, 1575, 255));
   EXPECT_EQ(f.Text1->text(), "default.tvl");
   EXPECT_EQ(f.FrameText[7]->text(), "0");
-  EXPECT_EQ(f.FrameText[7]->geometry(), TwipRect(6960, 840 + 360 * 7, 1095, 285));
   EXPECT_EQ(f.FrameLabel[7]->text(), "8.");
   EXPECT_EQ(f.Frame1->title(), "Information");
-  EXPECT_EQ(f.Text5->geometry(), TwipRect(6600, 1200, 1095, 285));
+  // Every control and caption shows whole, the information rows below the
+  // frame's line.
+  ExpectClearLayout(&f);
   EXPECT_EQ(f.Label3->text().toStdString(), CurrentDirectory());
   EXPECT_EQ(f.Text6->text().toStdString(), ProgramDirectory());
   EXPECT_EQ(s.ExportPath, ProgramDirectory() + "/");
@@ -293,6 +293,8 @@ TEST(Form3, TheBrowserShowsItsFolderAndAClickedFileBecomesTheName) {
   emit f.File1->itemClicked(f.File1->item(0));
   EXPECT_EQ(s.DesignFileName, boats + "/dory.tvl");
   EXPECT_EQ(f.Text1->text().toStdString(), boats + "/dory.tvl");
+  ASSERT_GT(f.Text1->fontMetrics().horizontalAdvance(f.Text1->text()), f.Text1->width());
+  EXPECT_TRUE(ShowsTextFromItsStart(f.Text1));
 
   f.Drive1->setCurrentIndex(0);
   emit f.Drive1->activated(0);

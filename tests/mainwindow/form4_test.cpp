@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "mainwindow/Application.h"
+#include "mainwindow/LayoutChecks.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
 #include "platform/desktop/DesignFont.h"
@@ -105,6 +106,26 @@ TEST(Form4, CaptionsFitTheirDesignWidths) {
   for (const QLabel* label : labels) {
     if (label == f.Label3) continue;  // the folder's path, as long as it is
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+  }
+}
+
+// Every control and caption shows whole, inside its panel and below the
+// panel's line, and none covers another but the red frame round a
+// thumbnail it was clicked on.
+TEST(Form4, ControlsLieInsideTheirPanelsWithoutOverlapping) {
+  ASSERT_TRUE(CopyFile(SourcePath("tests/views/fixtures/ten_figures.fig"), kFigureFileName));
+  SharedState s;
+  Form4 f(s);
+  f.Form_Load();
+  MeantOverlaps highlight;
+  for (const DrawingArea* thumbnail : f.Picture2) highlight.emplace_back(f.Shape2, thumbnail);
+  ExpectClearLayout(&f);
+  for (int k : {0, 8}) {
+    SCOPED_TRACE(k);
+    f.Picture2_Click(k);
+    ASSERT_TRUE(f.Shape2->isVisible());
+    ExpectClearLayout(&f, highlight);
+    f.Picture2_Click(k);
   }
 }
 
@@ -255,7 +276,7 @@ TEST(Form4, TheBrowserKeepsItsFolderInTheStateAndFileOpenRefreshesIt) {
   EXPECT_EQ(f.File1->currentItem()->text(), "a.tvl");
 
   f.Drive1->setCurrentIndex(0);
-  f.Drive1_Change();
+  emit f.Drive1->activated(0);
   EXPECT_EQ(s.Form4.Folder, "/");
   EXPECT_EQ(f.Label3->text(), "/");
 }
@@ -277,8 +298,9 @@ TEST(Form4, FigurePanelSelectsAndTheSpinnerRaisesTheHeight) {
   f.Picture2_Click(4);
   EXPECT_EQ(f.windowTitle(), "Figure 4");
   EXPECT_TRUE(f.Shape2->isVisible());
-  TwipPos h = FigureHighlightPos(4);
-  EXPECT_EQ(f.Shape2->pos(), QPoint(TwipsToPixelsX(h.left), TwipsToPixelsY(h.top)));
+  // The red frame stands round the clicked thumbnail and no other.
+  for (int k = 0; k < kFigureThumbnails; ++k)
+    EXPECT_EQ(f.Shape2->geometry().contains(f.Picture2[k]->geometry()), k == 4) << k;
   EXPECT_EQ(repaints.view, 1);
 
   f.VScroll2->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the upper arrow

@@ -27,6 +27,19 @@ struct StationSection {
   double momentX = 0, momentY = 0;
 };
 
+// A point of a section in its own plane: x across, y up.
+struct SectionPoint {
+  double x = 0, y = 0;
+};
+
+// The modelled half of a station's section as a closed polygon (the last
+// point joins the first), cut at the waterline: what lies at or below `wl`,
+// measured as an immersed section. Cutting the polygon rather than fanning
+// out from the waterline takes any shape whole: a keel chine above a lower
+// chine, a sheer under water (the section then counts as decked at its
+// sheer), a section turned by a heel.
+StationSection ClippedSection(const SectionPoint* points, int count, double wl);
+
 // Sections added station by station, stem to transom, each at its keel
 // line's Z, the area taken as linear between two stations. Nothing is
 // counted ahead of the first station.
@@ -70,6 +83,12 @@ class StationIntegral {
 inline double CrossingZ(double wl, double za, double ya, double zb, double yb) {
   const double z = za + (wl - ya) * (zb - za) / ((yb - ya) + 1e-14);
   return std::isfinite(z) ? z : za;
+}
+
+// A figure takes a quotient only when it is a number: one whose divisor is
+// 0, or so small that it overflows, keeps its value.
+inline void KeepFinite(double& figure, double quotient) {
+  if (std::isfinite(quotient)) figure = quotient;
 }
 
 // Displacement/length ratio: long tons over the cube of one hundredth of

@@ -196,6 +196,8 @@ void DrawHeeledHalf(const SharedState& s, DrawingSurface& area, const HullGeomet
 }
 
 void FindHeeledWaterlineEnds(SharedState& s, DrawingSurface* area, const HullGeometry& h, HeelRunValues& v) {
+  // Every chine line is searched, not only the stem, keel line and transom
+  // of the upright run: heeled, the waterline meets the low side's chines.
   const double wl = s.WaterlineHeight.Num();
   const int n = h.chines;
   double aft = 0, fwd = s.MaxZ.Num();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <utility>
 
 namespace tarvel {
 namespace {
@@ -150,24 +149,21 @@ StationIntegral UprightSections(const HullGeometry& h, const CentreLine& centre,
   WaterplaneStation waterplane[kChinePoints + 1];
   double area[kChinePoints + 1] = {};
   bool aboveSheer = false;
-  SectionPoint polygon[kMaxChines + 2];
   for (int j = 1; j <= kChinePoints; ++j) {
-    StationSection sec;
-    if (n >= 1) {
-      // The keel panel spans from the keel chine to the centre line at the
-      // keel chine's height; the centre line closes the section up to the
-      // sheer's height.
-      polygon[0] = centre.keel[j];
-      for (int i = 1; i <= n; ++i) polygon[i] = {h.X[i][j], h.Y[i][j]};
-      polygon[n + 1] = centre.sheer[j];
-      sec = ClippedSection(polygon, n + 2, wl);
-    }
-    // The waterplane point: the first crossing up the section from the
+    auto P = [&](int c) { return SectionPoint{h.X[c][j], h.Y[c][j]}; };
+    // The section runs from the centre line at the keel chine's height
+    // (the keel panel) up the chines to the sheer and back along the centre
+    // line.
+    ClippedSection sec(wl);
+    if (n >= 1) sec.Edge(centre.keel[j], P(1));
+    // The waterplane point: the first crossing up the chines from the
     // keel, or the last chine under water.
     WaterplaneStation& p = waterplane[j];
     p.Xw = h.X[1][j];
     p.Zw = h.Z[1][j];
-    for (int i = 1; i <= n - 1; ++i) {
+    int i = 1;
+    for (; i <= n - 1; ++i) {
+      sec.Edge(P(i), P(i + 1));
       const double y0 = h.Y[i][j], y1 = h.Y[i + 1][j];
       if (y1 < wl) {
         p.Xw = h.X[i + 1][j];
@@ -185,8 +181,17 @@ StationIntegral UprightSections(const HullGeometry& h, const CentreLine& centre,
       }
       break;
     }
-    area[j] = sec.area2;
-    sums.Add(h.Z[1][j], sec);
+    // Above the crossing the chines are mostly dry; one that dips under
+    // the waterline again still counts.
+    for (++i; i <= n - 1; ++i)
+      if (h.Y[i][j] <= wl || h.Y[i + 1][j] <= wl) sec.Edge(P(i), P(i + 1));
+    if (n >= 1) {
+      sec.Edge(P(n), centre.sheer[j]);
+      // Along the upright centre line the fan's triangles have no area.
+      if (centre.sheer[j].x != 0 || centre.keel[j].x != 0) sec.Edge(centre.sheer[j], centre.keel[j]);
+    }
+    area[j] = sec.Section().area2;
+    sums.Add(h.Z[1][j], sec.Section());
     if (wl > h.Y[n][j]) aboveSheer = true;
   }
   std::copy(std::begin(waterplane), std::end(waterplane), std::begin(out.waterplane));

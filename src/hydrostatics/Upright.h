@@ -55,8 +55,9 @@ struct UprightOutcome {
   bool aboveSheer = false;
 };
 
-// One run at waterline `wl`. A result whose divisor comes out 0 keeps its
-// value from `previous`; no result is ever NaN or infinite for finite points.
+// One run at waterline `wl`. A quotient whose divisor comes out 0, or so
+// small that it overflows, keeps its value from `previous` (the prismatic
+// coefficient its 0); no result is ever NaN or infinite for finite points.
 UprightOutcome ComputeUpright(const HullGeometry& hull, double wl, double density, double maxZ,
                               const UprightFigures& previous);
 

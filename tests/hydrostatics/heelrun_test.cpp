@@ -275,7 +275,9 @@ TEST(HeelRunTest, AHullThatWouldFloodFails) {
     EXPECT_FALSE(v.SheerUnderWater);
     EXPECT_NEAR(v.Waterline, heel == 45 ? 5.6 : -0.5, 1e-9);
     EXPECT_LT(v.HeeledDisplacement, 1246 - kHeelTolerance);
-    if (heel == 45) EXPECT_NEAR(v.HeeledDisplacement, 1030, 1);
+    if (heel == 45) {
+      EXPECT_NEAR(v.HeeledDisplacement, 1030, 1);
+    }
     // The slider is not lowered for the turned points.
     EXPECT_EQ(s.Form1.HScroll1Max, 200);
     EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:" + FormatNumber(v.Waterline, "0.0") + "\" at:" +

@@ -1,6 +1,7 @@
-// Number text: whatever a text holds, Val gives a finite number, and every
+// Number text: whatever a text holds, Val gives a finite number, every
 // number the program writes (plain form or pattern) reads back as itself to
-// the digits the form keeps.
+// the digits the form keeps, and a value that is no number is not written
+// as one.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,15 @@ bool near(double a, double b, double relative, double absolute) {
 }
 
 void checkWritten(double x) {
-  if (!std::isfinite(x)) return;
+  if (!std::isfinite(x)) {
+    // Written as a word, never as digits that read as a figure.
+    Check(!IsNumeric(PlainNumber(x)) && Val(PlainNumber(x)) == 0, "a value that is no number is written as one");
+    for (const Pattern& p : kPatterns) {
+      const std::string text = FormatNumber(x, p.text);
+      Check(!IsNumeric(text) && Val(text) == 0, std::string("pattern ") + p.text + " writes no number as one: " + text);
+    }
+    return;
+  }
   const std::string plain = PlainNumber(x);
   const double back = Val(plain);
   Check(IsNumeric(plain), "plain form is no number: " + plain);

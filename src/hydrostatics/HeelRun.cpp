@@ -21,40 +21,6 @@ struct P2 {
 
 P2 rotate(P2 p, double c, double s) { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
 
-// Area and first moments (about x = 0 and y = 0) of a closed polygon.
-struct Polygon {
-  double area = 0, momentX = 0, momentY = 0;
-};
-
-Polygon measure(const std::vector<P2>& pts) {
-  Polygon g;
-  const size_t n = pts.size();
-  for (size_t i = 0; i < n; ++i) {
-    const P2 a = pts[i], b = pts[(i + 1) % n];
-    const double cross = a.x * b.y - b.x * a.y;
-    g.area += cross / 2;
-    g.momentX += (a.x + b.x) * cross / 6;
-    g.momentY += (a.y + b.y) * cross / 6;
-  }
-  return g;
-}
-
-// The part of a polygon at or below y = wl.
-std::vector<P2> below(const std::vector<P2>& pts, double wl) {
-  std::vector<P2> out;
-  const size_t n = pts.size();
-  for (size_t i = 0; i < n; ++i) {
-    const P2 a = pts[i], b = pts[(i + 1) % n];
-    const bool ina = a.y <= wl, inb = b.y <= wl;
-    if (ina) out.push_back(a);
-    if (ina != inb) {
-      const double t = (wl - a.y) / (b.y - a.y);
-      out.push_back({a.x + (b.x - a.x) * t, wl});
-    }
-  }
-  return out;
-}
-
 // A point of a half in the coordinates of the view, X negated for the
 // mirrored high half in the plan and sections views.
 P2 viewPoint(HeelView view, const HullGeometry& h, int c, int p, bool mirrored) {
@@ -70,10 +36,10 @@ P2 viewPoint(HeelView view, const HullGeometry& h, int c, int p, bool mirrored) 
 // One half's run of a pass: shown like an upright run when no sheer of
 // the half lies under the waterline. The slider is not lowered for turned
 // points, and an incomplete half shows nothing.
-UprightOutcome halfRun(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright,
-                       const HullGeometry& turned, double angle) {
-  const UprightOutcome out = HeeledHalfHydrostatics(upright, turned, angle, s.WaterlineHeight.Num(),
-                                                    s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
+UprightOutcome halfRun(SharedState& s, const HydroSurfaces& views, const HullGeometry& turned,
+                       const CentreLine& centre, double wl) {
+  const UprightOutcome out =
+      HeeledHalfHydrostatics(turned, centre, wl, s.WaterDensity.Num(), s.MaxZ.Num(), FiguresOf(s));
   if (!out.aboveSheer) ShowUprightRun(s, views, out);
   return out;
 }
@@ -100,6 +66,15 @@ void computeAt(SharedState& s, const HydroSurfaces& views, int value) {
     SetSliderValue(s, views, value);
 }
 
+// The upright hull shown at `wl` as the slider and the hydrostatics show
+// any waterline: the slider where it takes the height, the run at the
+// height itself, which may lie off the slider's grid or below its range.
+void showUprightAt(SharedState& s, const HydroSurfaces& views, double wl) {
+  SetSliderValue(s, views, SliderTenths(wl));
+  s.WaterlineHeight = wl;
+  WaterlineHydrostatics(s, views);
+}
+
 }  // namespace
 
 HullGeometry RotatedHull(const HullGeometry& upright, double angle) {
@@ -114,32 +89,23 @@ HullGeometry RotatedHull(const HullGeometry& upright, double angle) {
   return h;
 }
 
-StationIntegral HeeledHalfSums(const HullGeometry& h, double angle, double wl) {
-  StationIntegral sums;
-  const int n = h.chines;
-  if (n < 1) return sums;
+CentreLine TurnedCentreLine(const HullGeometry& upright, double angle) {
+  CentreLine centre = UprightCentreLine(upright);
   const double c = std::cos(angle), sn = std::sin(angle);
-  std::vector<P2> section;
   for (int j = 1; j <= kChinePoints; ++j) {
-    section.clear();
-    section.push_back(rotate({0, h.Y[1][j]}, c, sn));
-    for (int i = 1; i <= n; ++i) section.push_back(rotate({h.X[i][j], h.Y[i][j]}, c, sn));
-    section.push_back(rotate({0, h.Y[n][j]}, c, sn));
-    const Polygon g = measure(below(section, wl));
-    sums.Add(h.Z[1][j], {2 * g.area, g.momentX, g.momentY});
+    const P2 keel = rotate({centre.keel[j].x, centre.keel[j].y}, c, sn);
+    const P2 sheer = rotate({centre.sheer[j].x, centre.sheer[j].y}, c, sn);
+    centre.keel[j] = {keel.x, keel.y};
+    centre.sheer[j] = {sheer.x, sheer.y};
   }
-  return sums;
+  return centre;
 }
 
-UprightOutcome HeeledHalfHydrostatics(const HullGeometry& upright, const HullGeometry& turned, double angle,
-                                      double wl, double density, double maxZ, const UprightFigures& previous) {
+UprightOutcome HeeledHalfHydrostatics(const HullGeometry& turned, const CentreLine& centre, double wl,
+                                      double density, double maxZ, const UprightFigures& previous) {
   UprightOutcome out;
   out.figures = previous;
-  // The turned points' own sections give the waterplane and the sheer
-  // check; their areas, open along the turned centre line, are not the
-  // half's.
-  UprightSections(turned, wl, out);
-  const StationIntegral sums = HeeledHalfSums(upright, angle, wl);
+  const StationIntegral sums = UprightSections(turned, centre, wl, out);
   FinishUpright(turned, wl, density, maxZ, sums, out);
   // A half with its sheer under water still displaces what lies below the
   // waterline up to the sheer, which the run's decision weighs.
@@ -148,19 +114,22 @@ UprightOutcome HeeledHalfHydrostatics(const HullGeometry& upright, const HullGeo
 }
 
 HeelDecision DecideHeelStep(const HeelMeasure& m) {
-  const double v = m.displacement, target = m.target, wl = m.waterline;
+  const double v = m.displacement, target = m.target;
   if (!(v >= kHeelTolerance) || !std::isfinite(v)) return {HeelStep::Fail};
+  if (m.sheerUnderWater) {
+    if (target - v > kHeelTolerance || m.atDeckEdge) return {HeelStep::Fail};
+    const double edge = SliderStepBelow(m.lowestSheerY) / 10.0;
+    return {HeelStep::DeckEdge, edge, !std::isfinite(m.lowestSheerY)};
+  }
+  const double draft = m.waterline - m.lowestY;
   if (v - target > kHeelTolerance) {
     if (m.raised) return {HeelStep::Fail};
-    const double lowered = wl - 0.333 * wl * (v - target) / v;
-    // A hull that displaces too much even where the slider would show no
-    // waterline cannot float at the target: the lowering would only creep
-    // toward 0 for ever.
-    return {HeelStep::Lower, lowered, !(SliderTenths(lowered) >= 1)};
+    const double lowered = m.lowestY + (draft - 0.333 * draft * (v - target) / v);
+    return {HeelStep::Lower, lowered, !std::isfinite(lowered)};
   }
-  if (m.sheerUnderWater) return {HeelStep::Fail};
   if (target - v > kHeelTolerance) {
-    const double raised = wl + 0.1 * wl * (target - v) / v;
+    if (m.atDeckEdge) return {HeelStep::Fail};
+    const double raised = m.lowestY + (draft + 0.1 * draft * (target - v) / v);
     return {HeelStep::Raise, raised, !std::isfinite(raised) || 10 * raised > m.sliderMax};
   }
   return {HeelStep::Converged};
@@ -227,6 +196,8 @@ void DrawHeeledHalf(const SharedState& s, DrawingSurface& area, const HullGeomet
 }
 
 void FindHeeledWaterlineEnds(SharedState& s, DrawingSurface* area, const HullGeometry& h, HeelRunValues& v) {
+  // Every chine line is searched, not only the stem, keel line and transom
+  // of the upright run: heeled, the waterline meets the low side's chines.
   const double wl = s.WaterlineHeight.Num();
   const int n = h.chines;
   double aft = 0, fwd = s.MaxZ.Num();
@@ -381,7 +352,7 @@ void ShowHeelResults(SharedState& s, const HeelRunValues& v) {
 
 void ShowHeelFailure(SharedState& s, const HeelRunValues& v) {
   s.RepaintMainWindow();
-  s.Status().SetText(1, "Sunk or failed at WL:" + FormatNumber(s.WaterlineHeight.Num(), "0.0") + kInch +
+  s.Status().SetText(1, "Sunk or failed at WL:" + FormatNumber(v.Waterline, "0.0") + kInch +
                             " at:" + FormatNumber(s.HeelAngle.Num(), "0.0") + " degrees, displ:" +
                             FormatNumber(v.HeeledDisplacement, "0") + "lbs. Click " + kInch + "OD" + kInch +
                             " logo.");
@@ -431,14 +402,16 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result,
   while (v.Passes < passLimit) {
     ++v.Passes;
     HeelPass(s, views, upright, a, v);
-    const HeelDecision d = DecideHeelStep({v.HeeledDisplacement, target, s.HeelRaised.Num() == 1, v.SheerUnderWater,
-                                           s.WaterlineHeight.Num(), s.Form1.HScroll1Max});
+    const HeelDecision d =
+        DecideHeelStep({v.HeeledDisplacement, target, s.HeelRaised.Num() == 1, v.SheerUnderWater, v.Waterline,
+                        v.SliderMax, v.LowestY, v.LowestSheerY, v.AtDeckEdge});
     if (d.step == HeelStep::Converged) converged = true;
     if (d.step == HeelStep::Converged || d.step == HeelStep::Fail) break;
     if (d.step == HeelStep::Raise) s.HeelRaised = 1;
+    v.AtDeckEdge = d.step == HeelStep::DeckEdge;
     s.RepaintMainWindow();
     if (d.outOfRange) {
-      s.WaterlineHeight = d.waterline;
+      v.Waterline = d.waterline;
       break;
     }
     moveSlider(s, views, d.waterline);
@@ -448,6 +421,11 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result,
     ShowHeelResults(s, v);
     s.Displacement = static_cast<float>(target);
   } else {
+    // The figures of the last pass are a half's, not the hull's: the hull
+    // is shown upright again where the run started, and the next run aims
+    // at the same target.
+    showUprightAt(s, views, s.SavedWaterline.Num());
+    if (TargetOf(s.Displacement) != target) s.Displacement = static_cast<float>(target);
     ShowHeelFailure(s, v);
   }
   if (result) *result = v;
@@ -456,25 +434,36 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result,
 
 void HeelPass(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright, double angle,
               HeelRunValues& v) {
+  const double wl = s.WaterlineHeight.Num();
+  v.Waterline = wl;
+  v.SliderMax = s.Form1.HScroll1Max;
   DrawingSurface* area = views.Picture2;
   if (area) SetHeelViewScale(s, *area);
   const HullGeometry low = RotatedHull(upright, angle);
+  const HullGeometry high = RotatedHull(upright, -angle);
+  const int n = upright.chines;
   v.HeeledLowestY = 1000;
-  for (int c = 1; c <= low.chines; ++c)
-    for (int j = 1; j <= kChinePoints; ++j) v.HeeledLowestY = std::min(v.HeeledLowestY, low.Y[c][j]);
+  v.LowestY = 1000;
+  v.LowestSheerY = 1000;
+  for (int c = 1; c <= n; ++c)
+    for (int j = 1; j <= kChinePoints; ++j) {
+      v.HeeledLowestY = std::min(v.HeeledLowestY, low.Y[c][j]);
+      v.LowestY = std::min({v.LowestY, low.Y[c][j], high.Y[c][j]});
+    }
+  if (n >= 1)
+    for (int j = 1; j <= kChinePoints; ++j) v.LowestSheerY = std::min({v.LowestSheerY, low.Y[n][j], high.Y[n][j]});
   if (area) DrawHeeledHalf(s, *area, low, false);
   FindHeeledWaterlineEnds(s, area, low, v);
   if (area) DrawHeeledWaterplane(s, *area, low, false);
-  const UprightOutcome lowRun = halfRun(s, views, upright, low, angle);
+  const UprightOutcome lowRun = halfRun(s, views, low, TurnedCentreLine(upright, angle), wl);
   v.LowHalfDisplacement = lowRun.figures.Displacement / 2;
   keepBuoyancy(v.LowHalfBuoyancy, lowRun.figures);
 
-  const HullGeometry high = RotatedHull(upright, -angle);
   if (area) {
     DrawHeeledHalf(s, *area, high, true);
     DrawHeeledWaterplane(s, *area, high, true);
   }
-  const UprightOutcome highRun = halfRun(s, views, upright, high, -angle);
+  const UprightOutcome highRun = halfRun(s, views, high, TurnedCentreLine(upright, -angle), wl);
   v.HighHalfDisplacement = highRun.figures.Displacement / 2;
   keepBuoyancy(v.HighHalfBuoyancy, highRun.figures);
   v.SheerUnderWater = lowRun.aboveSheer || highRun.aboveSheer;
@@ -485,14 +474,14 @@ void HeelPass(SharedState& s, const HydroSurfaces& views, const HullGeometry& up
   // Only a hull that displaces something has a centre of buoyancy; the
   // decision fails the others.
   if (!(V > 0) || !std::isfinite(V)) return;
-  v.HeeledBuoyancy[0] = (lowV * v.LowHalfBuoyancy[0] - highV * v.HighHalfBuoyancy[0]) / V;
-  v.HeeledBuoyancy[1] = (lowV * v.LowHalfBuoyancy[1] + highV * v.HighHalfBuoyancy[1]) / V;
-  v.HeeledBuoyancy[2] = (lowV * v.LowHalfBuoyancy[2] + highV * v.HighHalfBuoyancy[2]) / V;
+  KeepFinite(v.HeeledBuoyancy[0], (lowV * v.LowHalfBuoyancy[0] - highV * v.HighHalfBuoyancy[0]) / V);
+  KeepFinite(v.HeeledBuoyancy[1], (lowV * v.LowHalfBuoyancy[1] + highV * v.HighHalfBuoyancy[1]) / V);
+  KeepFinite(v.HeeledBuoyancy[2], (lowV * v.LowHalfBuoyancy[2] + highV * v.HighHalfBuoyancy[2]) / V);
   s.CbX = v.HeeledBuoyancy[0];
   s.CbY = v.HeeledBuoyancy[1];
   s.CbZ = v.HeeledBuoyancy[2];
-  v.HeelLeverArm = v.HeeledBuoyancy[0] - s.CgX.Num();
-  v.RightingMoment = v.HeelLeverArm / 12 * V;
+  KeepFinite(v.HeelLeverArm, v.HeeledBuoyancy[0] - s.CgX.Num());
+  KeepFinite(v.RightingMoment, v.HeelLeverArm / 12 * V);
   if (area) DrawHeelMarkers(s, *area, v);
 }
 

@@ -21,31 +21,29 @@
 namespace tarvel {
 
 inline constexpr double kHeelTolerance = 15;  // pounds, either way
-// Far more passes than any run takes (a few dozen); a run that uses them
-// all has failed.
+// Far more passes than a run takes (the damped steps of a light hull at a
+// large heel take a few hundred); a run that uses them all has failed.
 inline constexpr int kMaxHeelPasses = 1000;
 
 // Turns (X, Y) of chines 1..N, points 1..13, about the Z axis through
 // X = 0, Y = 0 by `angle` radians: (X cos a - Y sin a, X sin a + Y cos a).
 HullGeometry RotatedHull(const HullGeometry& upright, double angle);
 
-// The sections of one heeled half at waterline `wl`, integrated like the
-// upright ones: the modelled half-section of every station (closed along
-// the centre line from the keel's height to the sheer's), turned by
-// `angle` and cut at the waterline. A sheer under water cuts nothing off:
-// the half then counts as decked at its sheer.
-StationIntegral HeeledHalfSums(const HullGeometry& upright, double angle, double wl);
+// The centre line of `upright` that closes its sections, turned with it
+// by `angle`.
+CentreLine TurnedCentreLine(const HullGeometry& upright, double angle);
 
-// One heeled half's hydrostatics: the volume and the centre of buoyancy of
-// its closed sections, and from `turned` (the upright points turned by
-// `angle`) its waterplane, its profile and whether a sheer lies under
-// water, with the figures that follow. Reads and writes no shared state.
-UprightOutcome HeeledHalfHydrostatics(const HullGeometry& upright, const HullGeometry& turned, double angle,
-                                      double wl, double density, double maxZ, const UprightFigures& previous);
+// One heeled half's hydrostatics at waterline `wl`: `turned` holds the
+// upright points turned by the heel, `centre` the centre line turned with
+// them. The half's sections are closed along that centre line and cut at
+// the waterline; a sheer under water cuts nothing off, the half then counts
+// as decked at its sheer. Reads and writes no shared state.
+UprightOutcome HeeledHalfHydrostatics(const HullGeometry& turned, const CentreLine& centre, double wl,
+                                      double density, double maxZ, const UprightFigures& previous);
 
-enum class HeelStep { Fail, Lower, Raise, Converged };
+enum class HeelStep { Fail, Lower, Raise, DeckEdge, Converged };
 
-// What the decision after a pass reads.
+// What the decision after a pass reads: the pass's own values.
 struct HeelMeasure {
   double displacement = 0;        // V, pounds, both halves
   double target = 0;              // T
@@ -53,21 +51,30 @@ struct HeelMeasure {
   bool sheerUnderWater = false;   // of either half, somewhere
   double waterline = 0;           // of the pass, inches
   int sliderMax = 0;              // tenths of an inch
+  double lowestY = 0;             // the heeled hull's lowest chine point
+  double lowestSheerY = 0;        // the heeled hull's lowest sheer point
+  bool atDeckEdge = false;        // the pass measured just below that sheer point
 };
 
 struct HeelDecision {
   HeelStep step = HeelStep::Fail;
-  double waterline = 0;     // Lower and Raise: the waterline of the next pass
-  bool outOfRange = false;  // Lower and Raise: that waterline ends the run as failed
+  double waterline = 0;     // Lower, Raise, DeckEdge: the waterline of the next pass
+  bool outOfRange = false;  // that waterline ends the run as failed
 };
 
-// The decision table; the first row that applies: V < 15 (or not a
-// number) fails; V - T > 15 fails once the waterline was raised, else
-// lowers by a third of the excess, out of range when the slider would
-// show no waterline there; a sheer under water fails (the hull floods,
-// and its displacement up to the sheer is only a lower bound); T - V > 15
-// raises by a tenth of the shortfall, out of range above the slider's
-// maximum; otherwise the run has converged.
+// The decision table; the first row that applies:
+// - V < 15 (or not a number) fails;
+// - a sheer under water: V is only an upper bound of what the hull carries
+//   with its deck dry, so unless V < T - 15 already (the hull floods) the
+//   next pass measures one slider step below the lowest sheer point
+//   (DeckEdge); a pass there that still finds a sheer under water fails;
+// - V - T > 15 fails once the waterline was raised, else lowers;
+// - T - V > 15 fails at the deck edge (the hull floods before it carries
+//   the target), else raises, out of range above the slider's maximum;
+// - otherwise the run has converged.
+// The steps take the draft above the lowest point as proportional to the
+// displacement: a third of the excess off it, a tenth of the shortfall on,
+// so the waterline may go below 0 where a heel puts the bottom below it.
 HeelDecision DecideHeelStep(const HeelMeasure& m);
 
 // What one run keeps between its steps: the values of its last pass.
@@ -76,7 +83,12 @@ struct HeelRunValues {
   double HeeledDisplacement = 0;
   double LowHalfBuoyancy[3] = {}, HighHalfBuoyancy[3] = {};  // X, Y, Z
   double HeeledBuoyancy[3] = {};                             // combined, X, Y, Z
-  double HeeledLowestY = 1000;
+  double HeeledLowestY = 1000;   // of the low half, for the draft line
+  double LowestY = 1000;         // of both halves: where the draft starts
+  double LowestSheerY = 1000;    // of both halves
+  double Waterline = 0;          // of the last pass, or the one a failed move asked for
+  int SliderMax = 0;             // as the last pass found it
+  bool AtDeckEdge = false;       // the last pass measured just below the lowest sheer point
   double HeeledWaterlineLength = 0;
   double HeelLeverArm = 0, RightingMoment = 0;
   bool SheerUnderWater = false;
@@ -95,7 +107,8 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* values 
 // One pass at WaterlineHeight: draws the two turned halves (when there is
 // an area), measures them, shows each half without a sheer under water
 // like an upright run, and combines them into `v` and, for a hull that
-// displaces something, into the shared CbX, CbY, CbZ.
+// displaces something, into the shared CbX, CbY, CbZ. `v` keeps the
+// waterline and the slider's maximum the pass worked with.
 void HeelPass(SharedState& s, const HydroSurfaces& views, const HullGeometry& upright, double angle,
               HeelRunValues& v);
 
@@ -104,7 +117,8 @@ std::vector<std::string> HeelResultsLines(const SharedState& s, const HeelRunVal
 // The status text and the lines; no line is selected and ResultsIndex
 // stays as it was.
 void ShowHeelResults(SharedState& s, const HeelRunValues& v);
-// Repaints the main window and writes the failure status text.
+// Repaints the main window and writes the failure status text, with the
+// waterline at which the run failed (`v.Waterline`).
 void ShowHeelFailure(SharedState& s, const HeelRunValues& v);
 
 // The drawing steps of a pass on the main drawing area.

@@ -27,6 +27,55 @@ struct StationSection {
   double momentX = 0, momentY = 0;
 };
 
+// A point of a section in its own plane: x across, y up.
+struct SectionPoint {
+  double x = 0, y = 0;
+};
+
+// The modelled half of a station's section as a closed polygon cut at the
+// waterline: its edges are given in order, each starting where the one
+// before ended and the last ending where the first began, and what lies at
+// or below `wl` is measured as an immersed section. Cutting the polygon
+// rather than fanning out over the chines up to the waterline takes any
+// shape whole: a keel chine above a lower chine, a sheer under water (the
+// section then counts as decked at its sheer), a section turned by a heel.
+class ClippedSection {
+ public:
+  explicit ClippedSection(double wl) : wl_(wl) {}
+
+  // The part of the edge a -> b at or below the waterline, as a signed
+  // triangle from W = (0, wl). The stretches of waterline that close the
+  // cut polygon add nothing, since W lies on them, so the sum is the cut
+  // polygon's. The terms of W's zero x are left out.
+  void Edge(SectionPoint a, SectionPoint b) {
+    const bool wetA = a.y <= wl_, wetB = b.y <= wl_;
+    if (wetA && wetB) {
+      fan(a, b);
+    } else if (wetA != wetB) {
+      const double t = (wl_ - a.y) / (b.y - a.y);
+      const SectionPoint c{a.x + (b.x - a.x) * t, wl_};
+      if (wetA)
+        fan(a, c);
+      else
+        fan(c, b);
+    }
+  }
+
+  const StationSection& Section() const { return sec_; }
+
+ private:
+  void fan(SectionPoint p2, SectionPoint p3) {
+    const double d = -(p2.x * wl_) + (p2.x * p3.y - p3.x * p2.y) + p3.x * wl_;
+    sec_.area2 += d;
+    const double half = d / 2;
+    sec_.momentX += half * (p2.x + p3.x) / 3;
+    sec_.momentY += half * (wl_ + p2.y + p3.y) / 3;
+  }
+
+  double wl_;
+  StationSection sec_;
+};
+
 // Sections added station by station, stem to transom, each at its keel
 // line's Z, the area taken as linear between two stations. Nothing is
 // counted ahead of the first station.
@@ -70,6 +119,12 @@ class StationIntegral {
 inline double CrossingZ(double wl, double za, double ya, double zb, double yb) {
   const double z = za + (wl - ya) * (zb - za) / ((yb - ya) + 1e-14);
   return std::isfinite(z) ? z : za;
+}
+
+// A figure takes a quotient only when it is a number: one whose divisor is
+// 0, or so small that it overflows, keeps its value.
+inline void KeepFinite(double& figure, double quotient) {
+  if (std::isfinite(quotient)) figure = quotient;
 }
 
 // Displacement/length ratio: long tons over the cube of one hundredth of

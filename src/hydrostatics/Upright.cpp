@@ -3,26 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <utility>
 
 namespace tarvel {
 namespace {
 
 struct Point2 {
   double a = 0, b = 0;
-};
-
-// One station's immersed section, built as a fan of triangles from
-// W = (0, wl) on the centre line at the waterline. The terms of W's zero x
-// are left out of the sums, which changes no bit of them.
-struct Section : StationSection {
-  void add(double wl, Point2 p2, Point2 p3) {
-    const double d = -(p2.a * wl) + (p2.a * p3.b - p3.a * p2.b) + p3.a * wl;
-    area2 += d;
-    const double half = d / 2;
-    momentX += half * (p2.a + p3.a) / 3;
-    momentY += half * (wl + p2.b + p3.b) / 3;
-  }
 };
 
 // The immersed profile, points taken as (Z, Y), as a fan of signed
@@ -62,10 +48,8 @@ class ProfileWalk {
     f.WaterlineFwdZ = fwdFound_ ? fwd_ : 0;
     f.WaterlineAftZ = aftFound_ ? aft_ : maxZ;
     f.LateralArea = area_;
-    if (area_ != 0) {
-      f.ClaY = ly_ / area_;
-      f.ClaZ = lz_ / area_;
-    }
+    KeepFinite(f.ClaY, ly_ / area_);
+    KeepFinite(f.ClaZ, lz_ / area_);
   }
 
  private:
@@ -141,12 +125,23 @@ UprightOutcome ComputeUpright(const HullGeometry& h, double wl, double density, 
                               const UprightFigures& previous) {
   UprightOutcome out;
   out.figures = previous;
-  const StationIntegral sums = UprightSections(h, wl, out);
+  const StationIntegral sums = UprightSections(h, UprightCentreLine(h), wl, out);
   FinishUpright(h, wl, density, maxZ, sums, out);
   return out;
 }
 
-StationIntegral UprightSections(const HullGeometry& h, double wl, UprightOutcome& out) {
+CentreLine UprightCentreLine(const HullGeometry& h) {
+  CentreLine centre;
+  const int n = h.chines;
+  if (n < 1) return centre;
+  for (int j = 1; j <= kChinePoints; ++j) {
+    centre.keel[j] = {0, h.Y[1][j]};
+    centre.sheer[j] = {0, h.Y[n][j]};
+  }
+  return centre;
+}
+
+StationIntegral UprightSections(const HullGeometry& h, const CentreLine& centre, double wl, UprightOutcome& out) {
   const int n = h.chines;
   StationIntegral sums;
   // Filled here and copied out at the end: written through `out` the
@@ -155,15 +150,22 @@ StationIntegral UprightSections(const HullGeometry& h, double wl, UprightOutcome
   double area[kChinePoints + 1] = {};
   bool aboveSheer = false;
   for (int j = 1; j <= kChinePoints; ++j) {
-    Section sec;
-    if (h.Y[1][j] <= wl) sec.add(wl, {0, h.Y[1][j]}, {h.X[1][j], h.Y[1][j]});
+    auto P = [&](int c) { return SectionPoint{h.X[c][j], h.Y[c][j]}; };
+    // The section runs from the centre line at the keel chine's height
+    // (the keel panel) up the chines to the sheer and back along the centre
+    // line.
+    ClippedSection sec(wl);
+    if (n >= 1) sec.Edge(centre.keel[j], P(1));
+    // The waterplane point: the first crossing up the chines from the
+    // keel, or the last chine under water.
     WaterplaneStation& p = waterplane[j];
     p.Xw = h.X[1][j];
     p.Zw = h.Z[1][j];
-    for (int i = 1; i <= n - 1; ++i) {
+    int i = 1;
+    for (; i <= n - 1; ++i) {
+      sec.Edge(P(i), P(i + 1));
       const double y0 = h.Y[i][j], y1 = h.Y[i + 1][j];
       if (y1 < wl) {
-        sec.add(wl, {h.X[i][j], y0}, {h.X[i + 1][j], y1});
         p.Xw = h.X[i + 1][j];
         continue;
       }
@@ -177,11 +179,19 @@ StationIntegral UprightSections(const HullGeometry& h, double wl, UprightOutcome
         p.Xw = h.X[i][j] + (h.X[i + 1][j] - h.X[i][j]) * t;
         p.Zw = h.Z[i][j] + (h.Z[i + 1][j] - h.Z[i][j]) * t;
       }
-      sec.add(wl, {h.X[i][j], y0}, {p.Xw, wl});
       break;
     }
-    area[j] = sec.area2;
-    sums.Add(h.Z[1][j], sec);
+    // Above the crossing the chines are mostly dry; one that dips under
+    // the waterline again still counts.
+    for (++i; i <= n - 1; ++i)
+      if (h.Y[i][j] <= wl || h.Y[i + 1][j] <= wl) sec.Edge(P(i), P(i + 1));
+    if (n >= 1) {
+      sec.Edge(P(n), centre.sheer[j]);
+      // Along the upright centre line the fan's triangles have no area.
+      if (centre.sheer[j].x != 0 || centre.keel[j].x != 0) sec.Edge(centre.sheer[j], centre.keel[j]);
+    }
+    area[j] = sec.Section().area2;
+    sums.Add(h.Z[1][j], sec.Section());
     if (wl > h.Y[n][j]) aboveSheer = true;
   }
   std::copy(std::begin(waterplane), std::end(waterplane), std::begin(out.waterplane));
@@ -200,18 +210,18 @@ void UprightProfile(const HullGeometry& h, double wl, double maxZ, UprightFigure
   walk.store(f, maxZ);
 
   const double dz = h.Z[2][13] - h.Z[2][10];
-  if (dz != 0) f.ButtockAngle = std::fabs(std::atan((h.Y[2][13] - h.Y[2][10]) / dz)) * 180 / SharedState::PiConst;
+  if (dz != 0) KeepFinite(f.ButtockAngle, std::fabs(std::atan((h.Y[2][13] - h.Y[2][10]) / dz)) * 180 / SharedState::PiConst);
 }
 
 void UprightBuoyancy(const StationIntegral& sums, double density, UprightFigures& f) {
-  const UprightFigures was = f;
   f.DisplacedVolume = sums.Volume();
   f.Displacement = DisplacementOf(f.DisplacedVolume, density);
-  sums.CentreZ(f.CbZ);
-  sums.CentresXY(f.CbX, f.CbY);
-  // A centre that overflowed on an absurd hull keeps its earlier value.
-  for (auto [v, earlier] : {std::pair{&f.CbZ, was.CbZ}, std::pair{&f.CbY, was.CbY}, std::pair{&f.CbX, was.CbX}})
-    if (!std::isfinite(*v)) *v = earlier;
+  double z = f.CbZ, x = f.CbX, y = f.CbY;
+  if (sums.CentreZ(z)) KeepFinite(f.CbZ, z);
+  if (sums.CentresXY(x, y)) {
+    KeepFinite(f.CbX, x);
+    KeepFinite(f.CbY, y);
+  }
 }
 
 void UprightLengthFigures(const StationIntegral& sums, UprightFigures& f) {
@@ -219,15 +229,13 @@ void UprightLengthFigures(const StationIntegral& sums, UprightFigures& f) {
   // A quotient whose divisor is 0 keeps the earlier value, and so do the
   // speeds of a negative waterline length, which have no root.
   const double length = f.WaterlineLength;
-  const double dl = length != 0 ? DLRatioOf(f.Displacement, f.WaterlineLength) : f.DLRatio;
-  if (std::isfinite(dl)) f.DLRatio = dl;
-  if (length >= 0 && f.DLRatio > 0) {
-    const double sl = SLRatioOf(f.DLRatio);
-    if (std::isfinite(sl)) f.SLRatio = sl;
-  }
-  if (length >= 0) f.DisplacementSpeed = HullSpeedOf(length);
-  const double amax = sums.LargestSection();
-  f.PrismaticCoeff = length * amax != 0 ? f.DisplacedVolume / (length * amax) : 0;
+  if (length != 0) KeepFinite(f.DLRatio, DLRatioOf(f.Displacement, f.WaterlineLength));
+  if (length >= 0 && f.DLRatio > 0) KeepFinite(f.SLRatio, SLRatioOf(f.DLRatio));
+  if (length >= 0) KeepFinite(f.DisplacementSpeed, HullSpeedOf(length));
+  // The coefficient starts each run at 0, which it keeps when its divisor
+  // is 0 or so small (subnormal points) that the quotient overflows.
+  f.PrismaticCoeff = 0;
+  KeepFinite(f.PrismaticCoeff, f.DisplacedVolume / (length * sums.LargestSection()));
 }
 
 void FinishUpright(const HullGeometry& hull, double wl, double density, double maxZ, const StationIntegral& sums,

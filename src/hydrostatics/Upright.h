@@ -55,17 +55,26 @@ struct UprightOutcome {
   bool aboveSheer = false;
 };
 
-// One run at waterline `wl`. A result whose divisor comes out 0 keeps its
-// value from `previous`; no result is ever NaN or infinite for finite points.
+// One run at waterline `wl`. A quotient whose divisor comes out 0, or so
+// small that it overflows, keeps its value from `previous` (the prismatic
+// coefficient its 0); no result is ever NaN or infinite for finite points.
 UprightOutcome ComputeUpright(const HullGeometry& hull, double wl, double density, double maxZ,
                               const UprightFigures& previous);
 
 // The steps of a run, which the heel run's halves take too.
 //
-// Sections: each station's section from the centre line at the waterline,
-// its waterplane point and whether the waterline lies above its sheer, into
-// `out`; returns the sections integrated along the length.
-StationIntegral UprightSections(const HullGeometry& hull, double wl, UprightOutcome& out);
+// The two points on the centre line that close each station's section: at
+// the keel chine's height and at the sheer's. A heeled half turns them
+// with its chine points.
+struct CentreLine {
+  SectionPoint keel[kChinePoints + 1], sheer[kChinePoints + 1];
+};
+CentreLine UprightCentreLine(const HullGeometry& hull);
+// Sections: each station's section, closed along `centre` and cut at the
+// waterline, its waterplane point and whether the waterline lies above its
+// sheer, into `out`; returns the sections integrated along the length.
+StationIntegral UprightSections(const HullGeometry& hull, const CentreLine& centre, double wl,
+                                UprightOutcome& out);
 // The profile below the waterline, its points taken as (Z, Y): the lateral
 // area and its centre, the ends of the waterline, and the buttock angle.
 void UprightProfile(const HullGeometry& hull, double wl, double maxZ, UprightFigures& f);

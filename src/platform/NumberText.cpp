@@ -45,6 +45,13 @@ double writable(double value) {
   return value;
 }
 
+// A value that is no number is written as a word, which reads back as 0
+// like any text without digits, so no reader takes it for a figure.
+std::string nonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value < 0 ? "-Infinity" : "Infinity";
+}
+
 size_t skipBlanks(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -114,7 +121,8 @@ bool IsNumeric(std::string_view text) {
 }
 
 std::string PlainNumber(double value) {
-  if (!std::isfinite(value) || value == 0.0) return "0";
+  if (!std::isfinite(value)) return nonFiniteText(value);
+  if (value == 0.0) return "0";
   value = writable(value);
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
@@ -187,10 +195,11 @@ void roundedDigits(double value, int decimals, std::string* intPart, std::string
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  value = std::isfinite(value) ? writable(value) : 0.0;
   // Split the pattern into literal prefix, number part and literal suffix.
   size_t first = pattern.find_first_of("0#");
   if (first == std::string_view::npos) return std::string(pattern);
+  const bool finite = std::isfinite(value);
+  if (finite) value = writable(value);
   size_t last = first;
   size_t point = std::string_view::npos;
   for (size_t i = first; i < pattern.size(); ++i) {
@@ -208,6 +217,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
   std::string_view intPat = pattern.substr(first, (point == std::string_view::npos || point > last ? last + 1 : point) - first);
   std::string_view fracPat = point == std::string_view::npos ? std::string_view{}
                             : (point > last ? std::string_view{} : pattern.substr(point + 1, last - point));
+  if (!finite) return std::string(prefix) + nonFiniteText(value) + std::string(suffix);
   int decimals = static_cast<int>(fracPat.size());
   std::string ip, fp;
   roundedDigits(value, decimals, &ip, &fp);

@@ -21,7 +21,9 @@ bool IsNumeric(std::string_view text);
 // The plain form: up to 15 significant digits, no trailing zeros or point,
 // exponent form ("1E-05") only for very small or very large magnitudes.
 // Every written number reads back: magnitudes whose 15 digits would round up
-// past the largest double are written as 1.79769313486231E+308.
+// past the largest double are written as 1.79769313486231E+308. A value
+// that is no number is written as "Infinity", "-Infinity" or "NaN", a
+// text without digits, which reads back as 0.
 std::string PlainNumber(double value);
 // What Val(PlainNumber(value)) gives, without writing the text: the value
 // rounded to the plain form's 15 significant digits, non-finite values 0.
@@ -33,6 +35,8 @@ double PlainNumberValue(double value);
 // gives "38." for 38). Halves round away from zero, decided on the decimal
 // value to 15 significant digits, so 82.55 in "0.0" gives 82.6 even though its
 // binary value lies just below. Other characters are copied as they stand.
+// A value that is no number takes the plain form's word in place of the
+// digits ("0.00 ft3" gives "Infinity ft3").
 std::string FormatNumber(double value, std::string_view pattern);
 
 // Rounds to the given number of decimals the way FormatNumber does.

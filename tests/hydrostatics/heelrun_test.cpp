@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hydrostatics/HeelRun.h"
+#include "hydrostatics/ResultsList.h"
 #include "hydrostatics/WaterlineCommands.h"
 #include "hydrostatics/WaterlineSlider.h"
 #include "platform/NumberText.h"
@@ -34,43 +35,60 @@ double WallSidedLever(double heelDegrees, double t) {
 TEST(HeelDecisionTest, FirstRowThatApplies) {
   struct Row {
     double v, target;
-    bool raised, sheerUnderWater;
+    bool raised, sheerUnderWater, atDeckEdge;
+    double lowestY;
     HeelStep step;
-    // The waterline of a lowering or a raise from WL 6, worked by hand: 6
-    // less 0.333 of itself times the excess over the displacement, or 6 more
-    // a tenth of itself times the shortfall over the displacement.
+    // The next waterline from WL 6, worked by hand on the draft above the
+    // lowest point: 6 less 0.333 of the draft times the excess over the
+    // displacement, or 6 more a tenth of the draft times the shortfall over
+    // the displacement; at the deck edge, one slider step below the lowest
+    // sheer point at 5.66.
     double next;
     bool outOfRange;
   };
   const Row rows[] = {
-      {14.9, 10, false, false, HeelStep::Fail, 0, false},  // sunk, even close to the target
-      {0, 0, false, false, HeelStep::Fail, 0, false},
-      {NAN, 100, false, false, HeelStep::Fail, 0, false},
-      {120, 100, false, false, HeelStep::Lower, 5.667, false},
-      {120, 100, true, false, HeelStep::Fail, 0, false},  // no lowering after a raise
-      // With its deck edge under water the displacement up to the sheer
-      // is a lower bound: too much already lowers, anything less floods.
-      {120, 100, false, true, HeelStep::Lower, 5.667, false},
-      {120, 100, true, true, HeelStep::Fail, 0, false},
-      {100, 100, false, true, HeelStep::Fail, 0, false},
-      {80, 100, false, true, HeelStep::Fail, 0, false},
-      {80, 100, false, false, HeelStep::Raise, 6.15, false},
-      {80, 100, true, false, HeelStep::Raise, 6.15, false},
-      {16, 100000, false, false, HeelStep::Raise, 3755.4, true},  // beyond the slider
-      {1e6, 20, false, false, HeelStep::Lower, 4.00203996, false},
-      {115, 100, true, false, HeelStep::Converged, 0, false},  // 15 either way is close enough
-      {85, 100, false, false, HeelStep::Converged, 0, false},
-      {15, 20, false, false, HeelStep::Converged, 0, false},
+      {14.9, 10, false, false, false, 0, HeelStep::Fail, 0, false},  // sunk, even close to the target
+      {0, 0, false, false, false, 0, HeelStep::Fail, 0, false},
+      {NAN, 100, false, false, false, 0, HeelStep::Fail, 0, false},
+      {120, 100, false, false, false, 0, HeelStep::Lower, 5.667, false},
+      {120, 100, false, false, false, -2, HeelStep::Lower, 5.556, false},
+      {120, 100, true, false, false, 0, HeelStep::Fail, 0, false},  // no lowering after a raise
+      // With its deck edge under water V is only an upper bound of what the
+      // hull carries with its deck dry: unless V falls short already, the
+      // next pass measures just below the deck edge, and fails there when
+      // the hull still falls short.
+      {120, 100, false, true, false, 0, HeelStep::DeckEdge, 5.6, false},
+      {120, 100, true, true, false, 0, HeelStep::DeckEdge, 5.6, false},
+      {100, 100, false, true, false, 0, HeelStep::DeckEdge, 5.6, false},
+      {86, 100, false, true, false, 0, HeelStep::DeckEdge, 5.6, false},
+      {84, 100, false, true, false, 0, HeelStep::Fail, 0, false},  // floods
+      {100, 100, false, true, true, 0, HeelStep::Fail, 0, false},
+      {80, 100, false, false, true, 0, HeelStep::Fail, 0, false},  // floods before it carries the target
+      {120, 100, false, false, true, 0, HeelStep::Lower, 5.667, false},
+      {100, 100, false, false, true, 0, HeelStep::Converged, 0, false},
+      {80, 100, false, false, false, 0, HeelStep::Raise, 6.15, false},
+      {80, 100, true, false, false, 0, HeelStep::Raise, 6.15, false},
+      {80, 100, false, false, false, -2, HeelStep::Raise, 6.2, false},
+      {16, 100000, false, false, false, 0, HeelStep::Raise, 3755.4, true},  // beyond the slider
+      {1e6, 20, false, false, false, 0, HeelStep::Lower, 4.00203996, false},
+      {115, 100, true, false, false, 0, HeelStep::Converged, 0, false},  // 15 either way is close enough
+      {85, 100, false, false, false, 0, HeelStep::Converged, 0, false},
+      {15, 20, false, false, false, 0, HeelStep::Converged, 0, false},
   };
   for (const Row& r : rows) {
-    const HeelDecision d = DecideHeelStep({r.v, r.target, r.raised, r.sheerUnderWater, 6, 200});
+    const HeelDecision d =
+        DecideHeelStep({r.v, r.target, r.raised, r.sheerUnderWater, 6, 200, r.lowestY, 5.66, r.atDeckEdge});
     EXPECT_EQ(d.step, r.step) << r.v << " " << r.target;
-    if (r.step != HeelStep::Lower && r.step != HeelStep::Raise) continue;
+    if (r.step == HeelStep::Fail || r.step == HeelStep::Converged) continue;
     EXPECT_NEAR(d.waterline, r.next, 1e-9) << r.v << " " << r.target;
     EXPECT_EQ(d.outOfRange, r.outOfRange) << r.v << " " << r.target;
   }
-  // A lowering to where the slider shows no waterline is out of range.
-  EXPECT_TRUE(DecideHeelStep({1e6, 20, false, false, 0.05, 200}).outOfRange);
+  // A lowering goes below WL 0 when the heel puts the lowest point there:
+  // -3 + 3.05 (1 - 0.333 x 999980 / 1e6).
+  const HeelDecision below = DecideHeelStep({1e6, 20, false, false, 0.05, 200, -3, 5.66, false});
+  EXPECT_EQ(below.step, HeelStep::Lower);
+  EXPECT_NEAR(below.waterline, -0.965629687, 1e-9);
+  EXPECT_FALSE(below.outOfRange);
 }
 
 TEST(HeelHalfTest, TheHalfIsClosedAlongItsTurnedCentreLine) {
@@ -81,8 +99,11 @@ TEST(HeelHalfTest, TheHalfIsClosedAlongItsTurnedCentreLine) {
   SetBox(s, 12);
   const HullGeometry hull = GeometryOf(s, s.Chines());
   const double h = 15 * SharedState::ShortPi / 180, wl = 5.8;
-  const double low = HeeledHalfSums(hull, -h, wl).Volume();
-  const double high = HeeledHalfSums(hull, h, wl).Volume();
+  auto volume = [&](double angle) {
+    return HeeledHalfHydrostatics(RotatedHull(hull, angle), TurnedCentreLine(hull, angle), wl, 8.3305, 144, {})
+        .figures.DisplacedVolume;
+  };
+  const double low = volume(-h), high = volume(h);
   EXPECT_NEAR((low + high) / 2, 24 * wl / std::cos(h) * 144, 1e-6);
 }
 
@@ -235,25 +256,126 @@ TEST(HeelRunTest, TheSampleHullHeeledWithItsSheerUnderWaterConverges) {
   EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:25.0 degrees, displ:", 0), 0u) << s.Status().Text(1);
 }
 
-TEST(HeelRunTest, AHullThatWouldFloodFailsWithWhatItMeasured) {
+// The box from 0 to 20 at WL 10 weighs 1246 pounds; heeled 45 degrees
+// its low deck edge lies at 20 cos 45 - 12 sin 45 = 5.66, and just below
+// it the box carries only 1030 pounds. Heeled 60 the deck edge lies at
+// -0.4, where the box displaces less still.
+TEST(HeelRunTest, AHullThatWouldFloodFails) {
+  for (const double heel : {45.0, 60.0}) {
+    SCOPED_TRACE(heel);
+    SharedState s;
+    CalcHarness h(s);
+    FloatBox(s, h, 100);
+    s.HeelAngle = heel;
+    s.TargetDisplacement = static_cast<double>(s.Displacement);
+    HeelRunValues v;
+    EXPECT_FALSE(HeelHull(s, h.views(), &v));
+    // The last pass measured one slider step below the deck edge.
+    EXPECT_TRUE(v.AtDeckEdge);
+    EXPECT_FALSE(v.SheerUnderWater);
+    EXPECT_NEAR(v.Waterline, heel == 45 ? 5.6 : -0.5, 1e-9);
+    EXPECT_LT(v.HeeledDisplacement, 1246 - kHeelTolerance);
+    if (heel == 45) {
+      EXPECT_NEAR(v.HeeledDisplacement, 1030, 1);
+    }
+    // The slider is not lowered for the turned points.
+    EXPECT_EQ(s.Form1.HScroll1Max, 200);
+    EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:" + FormatNumber(v.Waterline, "0.0") + "\" at:" +
+                                      FormatNumber(heel, "0.0") + " degrees, displ:" +
+                                      FormatNumber(v.HeeledDisplacement, "0") + "lbs. Click \"OD\" logo.");
+  }
+}
+
+// After a failed run the hull is shown upright where the run started: the
+// slider, the results list and the displacement are those of a box that
+// was never heeled, and the next run aims at the same target.
+TEST(HeelRunTest, AFailedRunShowsTheUprightHullAgain) {
+  SharedState fresh;
+  CalcHarness fh(fresh);
+  FloatBox(fresh, fh, 100);
+  fresh.ResultsIndex = 9;
+  ReportResults(fresh);
+
   SharedState s;
   CalcHarness h(s);
   FloatBox(s, h, 100);
-  s.HeelAngle = 60.0;  // the low sheer at 20 cos 60 - 12 sin 60 = -0.4: awash at every waterline
+  s.ResultsIndex = 9;
+  Dialogs(s).inputs.push_back("45");
+  EnterHeelClick(s, h.views());
+  const double target = s.TargetDisplacement.Num();
+  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:5.6\" at:45.0 degrees, displ:", 0), 0u)
+      << s.Status().Text(1);
+  EXPECT_EQ(s.Form1.HScroll1Value, 100);
+  EXPECT_EQ(s.WaterlineHeight.Num(), 10);
+  EXPECT_EQ(s.Displacement, fresh.Displacement);
+  EXPECT_EQ(s.Form1.Combo1Items, fresh.Form1.Combo1Items);
+  EXPECT_EQ(s.Form1.Combo1Text, "Prismatic Coeff: 1.00");
+  EXPECT_TRUE(s.Form1.Combo1Visible);
+
+  Dialogs(s).inputs.push_back("45");
+  EnterHeelClick(s, h.views());
+  EXPECT_EQ(s.TargetDisplacement.Num(), target);
+}
+
+// Light on its flat bottom and heeled far, the box floats with its nominal
+// waterline below 0; WL 1.0 (124.6 pounds) heeled 45 degrees floats at
+// -3.59, its bottom corner at -8.49, its deck edge dry.
+TEST(HeelRunTest, ALightBoxHeeledFarFloatsBelowWaterlineZero) {
+  for (const double heel : {45.0, 25.0}) {
+    SCOPED_TRACE(heel);
+    SharedState s;
+    CalcHarness h(s);
+    FloatBox(s, h, 10);
+    EXPECT_NEAR(s.Displacement, 124.6, 0.05);
+    s.HeelAngle = heel;
+    s.TargetDisplacement = static_cast<double>(s.Displacement);
+    HeelRunValues v;
+    ASSERT_TRUE(HeelHull(s, h.views(), &v));
+    // Within the 15 pounds either way, at about 51 and 100 pounds an inch.
+    EXPECT_NEAR(s.WaterlineHeight.Num(), heel == 45 ? -3.59 : -0.78, heel == 45 ? 0.3 : 0.15);
+    EXPECT_LE(std::fabs(v.HeeledDisplacement - 124.6), kHeelTolerance);
+    EXPECT_FALSE(v.SheerUnderWater);
+    EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:" + FormatNumber(heel, "0.0") + " degrees, displ:", 0), 0u)
+        << s.Status().Text(1);
+  }
+}
+
+// At slider 83 (1034.45 pounds) heeled 45 degrees the first pass wets the
+// deck edge at 5.66 by a hair and finds 1045 pounds, an upper bound; just
+// below the edge the box floats at the target.
+TEST(HeelRunTest, ADeckEdgeBarelyWetIsMeasuredJustBelowIt) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h, 83);
+  EXPECT_NEAR(s.Displacement, 1034.45, 0.01);
+  s.HeelAngle = 45.0;
   s.TargetDisplacement = static_cast<double>(s.Displacement);
   HeelRunValues v;
-  EXPECT_FALSE(HeelHull(s, h.views(), &v));
-  EXPECT_TRUE(v.SheerUnderWater);
-  EXPECT_GT(v.HeeledDisplacement, 0);
-  // The slider is not lowered for the turned points.
-  EXPECT_EQ(s.Form1.HScroll1Max, 200);
-  EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:" + FormatNumber(s.WaterlineHeight.Num(), "0.0") +
-                                    "\" at:60.0 degrees, displ:" + FormatNumber(v.HeeledDisplacement, "0") +
-                                    "lbs. Click \"OD\" logo.");
-  // The list keeps the upright lines of the last hydrostatic run.
-  EXPECT_EQ(s.Form1.Combo1Text, "Results");
-  EXPECT_EQ(s.Form1.Combo1Items.at(0),
-            "Waterline heighth: " + FormatNumber(s.Form1.HScroll1Value * 0.1, "0.0 in.") + "\"");
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+  EXPECT_NEAR(s.WaterlineHeight.Num(), 5.6, 1e-9);
+  EXPECT_LT(s.WaterlineHeight.Num(), v.LowestSheerY);
+  EXPECT_NEAR(v.LowestSheerY, 20 * std::cos(SharedState::ShortPi / 4) - 12 * std::sin(SharedState::ShortPi / 4),
+              1e-9);
+  EXPECT_FALSE(v.SheerUnderWater);
+  EXPECT_LE(std::fabs(v.HeeledDisplacement - 1034.45), kHeelTolerance);
+}
+
+// The 15-degree box at WL 6 keeps the figures its run gave before the
+// steps were taken from the lowest point: one lowering to WL 5.9.
+TEST(HeelRunTest, TheBoxAtFifteenDegreesKeepsItsFigures) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h);
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = static_cast<double>(s.Displacement);
+  HeelRunValues v;
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+  EXPECT_EQ(v.Passes, 2);
+  EXPECT_NEAR(s.WaterlineHeight.Num(), 5.9, 1e-9);
+  const std::vector<std::string> lines = HeelResultsLines(s, v);
+  EXPECT_EQ(lines.at(1), "Moment arm, X: 0.3 in.\"");
+  EXPECT_EQ(lines.at(2), "Righting moment: 20 ft-lbs");
+  EXPECT_EQ(lines.at(5), "Displacement: 761 lbs");
 }
 
 TEST(HeelRunTest, ARunOutOfPassesFails) {
@@ -289,19 +411,35 @@ TEST(HeelRunTest, AHullOutOfTheWaterFailsWithoutANaNCentre) {
   EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:2.0\" at:15.0 degrees, displ:0lbs. Click \"OD\" logo.");
 }
 
-TEST(HeelRunTest, ATargetLighterThanTheHeeledKeelWedgeFails) {
+TEST(HeelRunTest, ATargetLighterThanTheHeeledKeelWedgeFloatsBelowZero) {
   // Heeled 15 degrees the box's bottom dips 3.1 inches under the origin:
-  // 93 pounds lie below WL 0, so lowering can never reach 20 pounds.
+  // 93 pounds lie below WL 0, so 20 pounds float in the wedge below it.
   SharedState s;
   CalcHarness h(s);
   FloatBox(s, h, 10);
   s.HeelAngle = 15.0;
   s.TargetDisplacement = 20.0;
   HeelRunValues v;
+  ASSERT_TRUE(HeelHull(s, h.views(), &v));
+  EXPECT_LT(s.WaterlineHeight.Num(), 0);
+  EXPECT_GT(s.WaterlineHeight.Num(), v.LowestY);
+  EXPECT_NEAR(v.LowestY, -12 * std::sin(15 * SharedState::ShortPi / 180), 1e-9);
+  EXPECT_LE(std::fabs(v.HeeledDisplacement - 20), kHeelTolerance);
+}
+
+// A target under 15 pounds: the waterline goes down into the wedge until
+// the hull displaces less than 15 pounds, and the run fails there.
+TEST(HeelRunTest, ATargetUnderFifteenPoundsFailsAsSunk) {
+  SharedState s;
+  CalcHarness h(s);
+  FloatBox(s, h, 10);
+  s.HeelAngle = 15.0;
+  s.TargetDisplacement = 1.0;
+  HeelRunValues v;
   EXPECT_FALSE(HeelHull(s, h.views(), &v));
-  EXPECT_LT(s.WaterlineHeight.Num(), 0.05);
-  EXPECT_GT(v.HeeledDisplacement, 35);
-  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:0.0\"", 0), 0u) << s.Status().Text(1);
+  EXPECT_LT(v.HeeledDisplacement, kHeelTolerance);
+  EXPECT_LT(v.Waterline, 0);
+  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:-", 0), 0u) << s.Status().Text(1);
 }
 
 TEST(HeelRunTest, ATargetTooHeavyRaisesUntilTheSliderEnds) {

@@ -62,7 +62,7 @@ TEST(HullSumsTest, BothRunsSumAHullAlike) {
   };
   for (const Case& c : cases) {
     const UprightOutcome upright = ComputeUpright(c.hull, c.wl, kFresh, 144, {});
-    const UprightOutcome heeled = HeeledHalfHydrostatics(c.hull, c.hull, 0, c.wl, kFresh, 144, {});
+    const UprightOutcome heeled = HeeledHalfHydrostatics(c.hull, TurnedCentreLine(c.hull, 0), c.wl, kFresh, 144, {});
     for (const auto& [user, out] : {std::pair{"upright", &upright}, std::pair{"heel half", &heeled}}) {
       SCOPED_TRACE(std::string(c.name) + ", " + user);
       const UprightFigures& f = out->figures;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hydrostatics/ResultsList.h"
 #include "hydrostatics/Upright.h"
 #include "model/ChinePoints.h"
 
@@ -243,6 +244,117 @@ TEST(UprightTest, TheSampleHullAtLightDrafts) {
   EXPECT_NEAR(dry.WaterlineAftZ, 96, 1e-9);
   EXPECT_NEAR(dry.WaterlineLength, 68, 1e-5);
   EXPECT_NEAR(dry.LateralArea, ClippedProfileArea(h, 0), 1e-9);
+}
+
+// Sections cut as closed polygons give the sample hull, whose chines rise
+// from the keel, the figures of the fan of triangles that measured them
+// before (pinned from it) to rounding, and so the same texts.
+TEST(UprightTest, TheSampleHullKeepsItsFiguresAndTexts) {
+  struct Row {
+    double wl;
+    double volume, cbx, cby, cbz, prismatic, dl, sl;
+    float displacement;
+    const char* status;
+    const char* cbyLine;
+    const char* prismaticLine;
+  };
+  const Row rows[] = {
+      {0.5, 737.35016274211841, 4.0812906873834569, 0.25637627102919186, 70.233445292104932, 0.69137425101756911,
+       16.666842659682437, 3.4433697507176406, 26.590889f,
+       "WL:0.5\"  Displ:27 lbs @0.43 ft3  CB:70.2\"  LWL:107\"  D/L:17  HS:4.0 kt",
+       "Center of buoyancy, Y: 0.3 in.\"", "Prismatic Coeff: 0.69"},
+      {3, 7540.1835025851196, 5.8660443319555426, 1.7258613004587138, 78.904067789118358, 0.65421738047430544,
+       77.82119261958735, 2.1323014683493366, 271.919922f,
+       "WL:3.0\"  Displ:272 lbs @4.36 ft3  CB:78.9\"  LWL:139\"  D/L:78  HS:4.6 kt",
+       "Center of buoyancy, Y: 1.7 in.\"", "Prismatic Coeff: 0.65"},
+      {6, 20832.045428415298, 8.1361770467305021, 3.5471276636770814, 80.53032559023751, 0.67542264759289505,
+       211.20423647027761, 1.563138755502635, 751.261292f,
+       "WL:6.0\"  Displ:751 lbs @12.06 ft3  CB:80.5\"  LWL:140\"  D/L:211  HS:4.6 kt",
+       "Center of buoyancy, Y: 3.5 in.\"", "Prismatic Coeff: 0.68"},
+      {9.3, 38517.706731503902, 9.4914282939045673, 5.4491475969946261, 80.65341440329, 0.69259905950523148,
+       390.50905608177573, 1.2911680538333181, 1389.05518f,
+       "WL:9.3\"  Displ:1389 lbs @22.29 ft3  CB:80.7\"  LWL:140\"  D/L:391  HS:4.6 kt",
+       "Center of buoyancy, Y: 5.4 in.\"", "Prismatic Coeff: 0.69"},
+      {12, 54879.579671694868, 10.349379523982392, 7.006717342607911, 80.481681523785568, 0.70267923235518082,
+       556.39278438874737, 1.1565553027965667, 1979.10974f,
+       "WL:12.0\"  Displ:1979 lbs @31.76 ft3  CB:80.5\"  LWL:140\"  D/L:556  HS:4.6 kt",
+       "Center of buoyancy, Y: 7.0 in.\"", "Prismatic Coeff: 0.70"},
+  };
+  SharedState s;
+  RunModelRepaint(s);
+  const HullGeometry h = GeometryOf(s, s.Chines());
+  auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fabs(b); };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.wl);
+    const UprightOutcome out = ComputeUpright(h, r.wl, kFresh, s.MaxZ.Num(), {});
+    const UprightFigures& f = out.figures;
+    ASSERT_FALSE(out.aboveSheer);
+    EXPECT_PRED2(near, f.DisplacedVolume, r.volume);
+    EXPECT_PRED2(near, f.CbX, r.cbx);
+    EXPECT_PRED2(near, f.CbY, r.cby);
+    EXPECT_PRED2(near, f.CbZ, r.cbz);
+    EXPECT_PRED2(near, f.PrismaticCoeff, r.prismatic);
+    EXPECT_PRED2(near, f.DLRatio, r.dl);
+    EXPECT_PRED2(near, f.SLRatio, r.sl);
+    EXPECT_EQ(f.Displacement, r.displacement);
+    StoreFigures(s, f);
+    s.WaterlineHeight = r.wl;
+    EXPECT_EQ(HydroStatusLine(s), r.status);
+    const std::vector<std::string> lines = ResultsLines(s);
+    EXPECT_EQ(lines.at(4), r.cbyLine);
+    EXPECT_EQ(lines.at(9), r.prismaticLine);
+  }
+}
+
+// A section whose keel chine lies above the next chine: each half-section
+// under WL 2 is the triangle (9, 2), (12, 0), (12, 2), area 3, its centre
+// at x 11 and y 4/3, so the prism 144 long displaces 864 cubic inches.
+TEST(UprightTest, AHollowSectionIsMeasuredWhole) {
+  HullGeometry h;
+  h.chines = 3;
+  for (int j = 1; j <= kChinePoints; ++j) {
+    const double z = 12.0 * (j - 1);
+    h.X[1][j] = 6, h.Y[1][j] = 4, h.Z[1][j] = z;
+    h.X[2][j] = 12, h.Y[2][j] = 0, h.Z[2][j] = z;
+    h.X[3][j] = 12, h.Y[3][j] = 20, h.Z[3][j] = z;
+  }
+  const UprightOutcome out = ComputeUpright(h, 2, kFresh, 144, {});
+  EXPECT_FALSE(out.aboveSheer);
+  for (int j = 1; j <= kChinePoints; ++j) EXPECT_NEAR(out.sectionArea[j], 6, 1e-12);
+  const UprightFigures& f = out.figures;
+  EXPECT_NEAR(f.DisplacedVolume, 864, 1e-9);
+  EXPECT_EQ(f.Displacement, static_cast<float>(864 * kFresh / 231));
+  EXPECT_NEAR(f.Displacement, 31.16, 0.005);
+  EXPECT_NEAR(f.CbZ, 72, 1e-9);
+  EXPECT_NEAR(f.CbX, 11, 1e-9);
+  EXPECT_NEAR(f.CbY, 4.0 / 3, 1e-9);
+  EXPECT_NEAR(f.PrismaticCoeff, 1, 1e-12);
+}
+
+// A largest section of subnormal size: the volume over it overflows. The
+// prismatic coefficient keeps the 0 it starts each run with, and the line
+// shows that, not an infinite value written as a number.
+TEST(UprightTest, ASubnormalLargestSectionGivesNoInfiniteCoefficient) {
+  // Drawn on the other side of the centre line (with Auto-Spline off), the
+  // sections count negative but for station 7's, whose half-breadth is
+  // 1e-310.
+  HullGeometry h = Prism(-12, -1, -12, 20);
+  h.X[1][7] = h.X[2][7] = 1e-310;
+  const UprightOutcome out = ComputeUpright(h, 0, kFresh, 144, {});
+  ASSERT_GT(out.sectionArea[7], 0);
+  ASSERT_LT(out.sectionArea[7], 1e-300);
+  ASSERT_LT(out.figures.DisplacedVolume, -1000);
+  EXPECT_EQ(out.figures.PrismaticCoeff, 0);
+
+  StationIntegral sums;
+  sums.Add(0, {5e-324, 0, 0});
+  UprightFigures f;
+  f.DisplacedVolume = 100, f.WaterlineAftZ = 144, f.DLRatio = 16, f.SLRatio = 17, f.PrismaticCoeff = 5;
+  UprightLengthFigures(sums, f);
+  EXPECT_EQ(f.PrismaticCoeff, 0);
+  SharedState s;
+  StoreFigures(s, f);
+  EXPECT_EQ(ResultsLines(s).at(9), "Prismatic Coeff: 0.00");
 }
 
 TEST(UprightTest, ButtockAngleUsesChineTwoAft) {

@@ -64,9 +64,38 @@ TEST(NumberTextTest, ExtremeValuesStayFinite) {
   EXPECT_EQ(PlainNumber(-1.5e-7), "-1.5E-07");
   EXPECT_EQ(PlainNumber(1e15), "1E+15");
   EXPECT_EQ(PlainNumber(1e-100), "1E-100");
-  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.00"), "0.00");
   EXPECT_EQ(FormatNumber(1e20, "0"), "100000000000000000000");
   EXPECT_EQ(FormatNumber(1e-20, "0.00"), "0.00");
+}
+
+// A value that is no number is written as a word in the number's place,
+// never as digits, and reads back as 0 like any text without them.
+TEST(NumberTextTest, AValueThatIsNoNumberIsWrittenAsAWord) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double value;
+    const char* pattern;
+    const char* text;
+  } rows[] = {
+      {inf, "0.00", "Infinity"},          {-inf, "0", "-Infinity"},
+      {nan, "0.00", "NaN"},               {-nan, "0.0", "NaN"},
+      {inf, "0.00 ft3  CB:", "Infinity ft3  CB:"}, {-inf, "0 lbs @", "-Infinity lbs @"},
+      {inf, "0.##", "Infinity"},          {nan, "0.", "NaN"},
+      {inf, "x = 0.0 in.", "x = Infinity in."},   {inf, "none", "none"},
+  };
+  for (const auto& r : rows) {
+    const std::string text = FormatNumber(r.value, r.pattern);
+    EXPECT_EQ(text, r.text) << r.pattern;
+    EXPECT_EQ(Val(text), 0) << text;
+  }
+  EXPECT_EQ(PlainNumber(inf), "Infinity");
+  EXPECT_EQ(PlainNumber(-inf), "-Infinity");
+  EXPECT_EQ(PlainNumber(nan), "NaN");
+  for (double v : {inf, -inf, nan}) {
+    EXPECT_FALSE(IsNumeric(PlainNumber(v))) << PlainNumber(v);
+    EXPECT_EQ(PlainNumberValue(v), Val(PlainNumber(v)));
+    EXPECT_EQ(RoundDecimals(v, 2), 0);
+  }
 }
 
 TEST(NumberTextTest, EveryWrittenNumberReadsBackAtTheTopOfTheRange) {

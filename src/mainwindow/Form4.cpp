@@ -158,7 +158,10 @@ void Form4::connectHandlers() {
       {Text7, &Form4::Text7_Change},   {Text11, &Form4::Text11_Change}, {Text12, &Form4::Text12_Change},
       {Text13, &Form4::Text13_Change}, {Text3, &Form4::Text3_Change},   {Text8, &Form4::Text8_Change},
   };
-  for (const auto& [box, handler] : boxes) OnTextEdited(box, this, [this, handler](const QString&) { (this->*handler)(); });
+  for (const auto& entry : boxes) {
+    const auto handler = entry.second;
+    OnTextEdited(entry.first, this, [this, handler](const QString&) { (this->*handler)(); });
+  }
   connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
   connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
   connect(Rig, &QCheckBox::clicked, this, [this] { Rig_Click(); });

@@ -181,10 +181,9 @@ StationIntegral UprightSections(const HullGeometry& h, const CentreLine& centre,
       }
       break;
     }
-    // Above the crossing the chines are mostly dry; one that dips under
-    // the waterline again still counts.
-    for (++i; i <= n - 1; ++i)
-      if (h.Y[i][j] <= wl || h.Y[i + 1][j] <= wl) sec.Edge(P(i), P(i + 1));
+    // A chine above the crossing that dips under the waterline again still
+    // counts; the dry edges add nothing.
+    for (++i; i <= n - 1; ++i) sec.Edge(P(i), P(i + 1));
     if (n >= 1) {
       sec.Edge(P(n), centre.sheer[j]);
       // Along the upright centre line the fan's triangles have no area.

@@ -31,9 +31,8 @@ double displacementAt(const SharedState& s, double wl) {
 // Puts the slider at `value` and computes there, also when it already
 // stands there (its results may belong to another waterline or hull).
 bool computeAtSliderValue(SharedState& s, const HydroSurfaces& views, int value) {
-  const MainWindowControls& c = s.Form1;
-  if (value < c.HScroll1Min || value > c.HScroll1Max) return false;
-  if (c.HScroll1Value == value) {
+  if (!SliderOf(s).Holds(value)) return false;
+  if (s.Form1.HScroll1Value == value) {
     WaterlineSliderChanged(s, views);
     return true;
   }

@@ -25,8 +25,8 @@
 #include "nesting/PartOutlines.h"
 #include "nesting/SheetView.h"
 #include "platform/InputCodes.h"
-#include "platform/desktop/DesignFont.h"
 #include "platform/QtText.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/KeyPressReceiver.h"
 #include "platform/desktop/Twips.h"
 
@@ -59,6 +59,8 @@ QPixmap arrowPixmap(int side, bool right) {
   p.drawPolygon(shape);
   return pixmap;
 }
+
+TwipBox boxOf(const ControlPlace& p) { return {p.left, p.top, p.width, p.height}; }
 
 ClockTime localNow() {
   const QDateTime now = QDateTime::currentDateTime();
@@ -177,14 +179,14 @@ void Form2::connectHandlers() {
 
 TwipBox NestingControlBox(const NestingControls& c, const std::string& name) {
   for (const ControlPlace& p : NestingControlPlaces(c))
-    if (p.name == name) return {p.left, p.top, p.width, p.height};
+    if (p.name == name) return boxOf(p);
   throw std::out_of_range("the nesting window has no place for a control named " + name);
 }
 
 void Form2::placeControls() {
   for (const ControlPlace& place : NestingControlPlaces(c)) {
     auto* w = findChild<QWidget*>(q(place.name), Qt::FindDirectChildrenOnly);
-    if (w) Place(w, {place.left, place.top, place.width, place.height});
+    if (w) Place(w, boxOf(place));
   }
   // The "X" is centred in a design box that reaches under both boxes.
   PlaceBetween(Label1, Text1, Text2);

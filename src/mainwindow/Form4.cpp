@@ -22,8 +22,8 @@
 #include "model/Controls.h"
 #include "model/DesignFile.h"
 #include "platform/Files.h"
-#include "platform/desktop/DesignFont.h"
 #include "platform/QtText.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/Screen.h"
 #include "platform/desktop/Twips.h"
 

@@ -75,7 +75,7 @@ void Form5::SyncFromState() {
     ShowText(Text1, grid_.editor);
     placeEditor();
   }
-  Text1->setVisible(grid_.editorShown);
+  ShowVisible(Text1, grid_.editorShown);
 }
 
 void Form5::Form_Load() {

@@ -14,10 +14,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleFactory>
-#include <QTableWidget>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <utility>

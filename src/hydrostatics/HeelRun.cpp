@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "hydrostatics/ResultsList.h"
 #include "hydrostatics/WaterlineCommands.h"
 #include "hydrostatics/WaterlineHydrostatics.h"
 #include "hydrostatics/WaterlineSlider.h"
+#include "hydrostatics/WaterplaneFile.h"
+#include "platform/Files.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -52,10 +55,11 @@ void keepBuoyancy(double (&into)[3], const UprightFigures& f) {
 
 // Puts the waterline on the slider: the slider snaps it to its grid when
 // its value changes; a value it refuses or already holds leaves the height
-// as computed.
-void moveSlider(SharedState& s, const HydroSurfaces& views, double wl) {
+// as computed. A height `kept` off the grid stays as computed anyway.
+void moveSlider(SharedState& s, const HydroSurfaces& views, double wl, bool kept) {
   s.WaterlineHeight = wl;
   SetSliderValue(s, views, SliderTenths(wl));
+  if (kept) s.WaterlineHeight = wl;
 }
 
 // The slider at `value`, computed there also when it already stands there.
@@ -66,14 +70,41 @@ void computeAt(SharedState& s, const HydroSurfaces& views, int value) {
     SetSliderValue(s, views, value);
 }
 
-// The upright hull shown at `wl` as the slider and the hydrostatics show
-// any waterline: the slider where it takes the height, the run at the
-// height itself, which may lie off the slider's grid or below its range.
-void showUprightAt(SharedState& s, const HydroSurfaces& views, double wl) {
-  SetSliderValue(s, views, SliderTenths(wl));
-  s.WaterlineHeight = wl;
-  WaterlineHydrostatics(s, views);
-}
+// What the window shows of the upright hull before a run: the slider, the
+// waterline, every figure (also those kept for want of a divisor), the
+// results list and the waterplane file. A failed run puts it back as it
+// was, rather than computing it again from what the run's passes left.
+struct ShownUpright {
+  explicit ShownUpright(const SharedState& s)
+      : results(s),
+        slider(SliderOf(s)),
+        items(s.Form1.Combo1Items),
+        text(s.Form1.Combo1Text),
+        visible(s.Form1.Combo1Visible),
+        waterplane(ReadFileBytes(kWaterplaneFile)) {}
+
+  // The target the run aimed at stays.
+  void PutBack(SharedState& s) const {
+    const Variant target = s.TargetDisplacement;
+    static_cast<HydroResults&>(s) = results;
+    s.TargetDisplacement = target;
+    HoldSlider(s, slider);
+    s.Form1.Combo1Items = items;
+    s.Form1.Combo1Text = text;
+    s.Form1.Combo1Visible = visible;
+    if (waterplane)
+      ReplaceFile(kWaterplaneFile, *waterplane);
+    else
+      DeleteFile(kWaterplaneFile);
+  }
+
+  HydroResults results;
+  SliderRange slider;
+  std::vector<std::string> items;
+  std::string text;
+  bool visible;
+  std::optional<std::string> waterplane;
+};
 
 }  // namespace
 
@@ -118,8 +149,8 @@ HeelDecision DecideHeelStep(const HeelMeasure& m) {
   if (!(v >= kHeelTolerance) || !std::isfinite(v)) return {HeelStep::Fail};
   if (m.sheerUnderWater) {
     if (target - v > kHeelTolerance || m.atDeckEdge) return {HeelStep::Fail};
-    const double edge = SliderStepBelow(m.lowestSheerY) / 10.0;
-    return {HeelStep::DeckEdge, edge, !std::isfinite(m.lowestSheerY)};
+    const double edge = m.lowestSheerY - kDeckEdgeClearance;
+    return {HeelStep::DeckEdge, edge, !std::isfinite(edge)};
   }
   const double draft = m.waterline - m.lowestY;
   if (v - target > kHeelTolerance) {
@@ -375,6 +406,7 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result,
   if (s.TargetDisplacement.Num() == 0) s.TargetDisplacement = TargetOf(s.Displacement);
   s.HeelRaised = 0;
   s.SavedWaterline = s.WaterlineHeight.Num();
+  const ShownUpright before(s);
 
   // The centre of gravity: the upright centre of buoyancy at the highest
   // waterline the slider allows, just under the lowest sheer point.
@@ -414,18 +446,17 @@ bool HeelHull(SharedState& s, const HydroSurfaces& views, HeelRunValues* result,
       v.Waterline = d.waterline;
       break;
     }
-    moveSlider(s, views, d.waterline);
+    moveSlider(s, views, d.waterline, d.step == HeelStep::DeckEdge);
   }
 
   if (converged) {
     ShowHeelResults(s, v);
     s.Displacement = static_cast<float>(target);
   } else {
-    // The figures of the last pass are a half's, not the hull's: the hull
-    // is shown upright again where the run started, and the next run aims
-    // at the same target.
-    showUprightAt(s, views, s.SavedWaterline.Num());
-    if (TargetOf(s.Displacement) != target) s.Displacement = static_cast<float>(target);
+    // The figures of the last pass are a half's, not the hull's: the window
+    // shows the upright hull again as it did before the run, so the next
+    // run aims at the same target.
+    before.PutBack(s);
     ShowHeelFailure(s, v);
   }
   if (result) *result = v;

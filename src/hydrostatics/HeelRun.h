@@ -24,6 +24,10 @@ inline constexpr double kHeelTolerance = 15;  // pounds, either way
 // Far more passes than a run takes (the damped steps of a light hull at a
 // large heel take a few hundred); a run that uses them all has failed.
 inline constexpr int kMaxHeelPasses = 1000;
+// How far below the lowest heeled sheer point a pass that wetted the deck
+// edge measures next: a small fraction of a slider step, since a hull of a
+// few hundred pounds an inch would lose the tolerance in a whole step.
+inline constexpr double kDeckEdgeClearance = 0.001;  // inches
 
 // Turns (X, Y) of chines 1..N, points 1..13, about the Z axis through
 // X = 0, Y = 0 by `angle` radians: (X cos a - Y sin a, X sin a + Y cos a).
@@ -66,8 +70,8 @@ struct HeelDecision {
 // - V < 15 (or not a number) fails;
 // - a sheer under water: V is only an upper bound of what the hull carries
 //   with its deck dry, so unless V < T - 15 already (the hull floods) the
-//   next pass measures one slider step below the lowest sheer point
-//   (DeckEdge); a pass there that still finds a sheer under water fails;
+//   next pass measures just below the lowest sheer point (DeckEdge, off the
+//   slider's grid); a pass there that still finds a sheer under water fails;
 // - V - T > 15 fails once the waterline was raised, else lowers;
 // - T - V > 15 fails at the deck edge (the hull floods before it carries
 //   the target), else raises, out of range above the slider's maximum;

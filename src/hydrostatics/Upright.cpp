@@ -17,16 +17,15 @@ struct Point2 {
 // and up the transom. The stretches of waterline that close the profile
 // add nothing, since V lies on them, so the sum is the profile's area for
 // any shape, also one with several wet stretches. The same walk finds the
-// ends of the waterline: a forward end where the stem or the keel line
-// goes into the water, an aft end where the keel line or the transom comes
-// out of it, the outermost of each; a point on the waterline counts as out
-// of the water.
+// ends of the waterline: the outermost points at which the outline meets
+// the waterline, whichever way it crosses (a transom that runs down from a
+// keel chine rising aft into the water ends the waterline there); a point
+// on the waterline counts as out of the water.
 class ProfileWalk {
  public:
   ProfileWalk(double wl, double maxZ) : v_{maxZ / 2, wl} {}
 
-  enum class Edge { Stem, Keel, Transom };
-  void add(Point2 a, Point2 b, Edge edge) {
+  void add(Point2 a, Point2 b) {
     const double wl = v_.b;
     const bool wetA = a.b < wl, wetB = b.b < wl;
     if (wetA && wetB) {
@@ -35,18 +34,18 @@ class ProfileWalk {
     }
     if (wetA == wetB) return;
     const Point2 c{CrossingZ(wl, a.a, a.b, b.a, b.b), wl};
-    if (wetB) {
+    if (wetB)
       triangle(c, b);
-      if (edge != Edge::Transom && (!fwdFound_ || c.a < fwd_)) fwd_ = c.a, fwdFound_ = true;
-    } else {
+    else
       triangle(a, c);
-      if (edge != Edge::Stem && (!aftFound_ || c.a > aft_)) aft_ = c.a, aftFound_ = true;
-    }
+    if (!found_ || c.a < fwd_) fwd_ = c.a;
+    if (!found_ || c.a > aft_) aft_ = c.a;
+    found_ = true;
   }
 
   void store(UprightFigures& f, double maxZ) const {
-    f.WaterlineFwdZ = fwdFound_ ? fwd_ : 0;
-    f.WaterlineAftZ = aftFound_ ? aft_ : maxZ;
+    f.WaterlineFwdZ = found_ ? fwd_ : 0;
+    f.WaterlineAftZ = found_ ? aft_ : maxZ;
     f.LateralArea = area_;
     KeepFinite(f.ClaY, ly_ / area_);
     KeepFinite(f.ClaZ, lz_ / area_);
@@ -64,7 +63,7 @@ class ProfileWalk {
   Point2 v_;
   double area_ = 0, ly_ = 0, lz_ = 0;
   double fwd_ = 0, aft_ = 0;
-  bool fwdFound_ = false, aftFound_ = false;
+  bool found_ = false;
 };
 
 }  // namespace
@@ -203,9 +202,9 @@ void UprightProfile(const HullGeometry& h, double wl, double maxZ, UprightFigure
   const int n = h.chines;
   auto P = [&](int c, int j) { return Point2{h.Z[c][j], h.Y[c][j]}; };
   ProfileWalk walk(wl, maxZ);
-  for (int i = n; i >= 2; --i) walk.add(P(i, 1), P(i - 1, 1), ProfileWalk::Edge::Stem);
-  for (int j = 1; j <= kChinePoints - 1; ++j) walk.add(P(1, j), P(1, j + 1), ProfileWalk::Edge::Keel);
-  for (int i = 1; i <= n - 1; ++i) walk.add(P(i, 13), P(i + 1, 13), ProfileWalk::Edge::Transom);
+  for (int i = n; i >= 2; --i) walk.add(P(i, 1), P(i - 1, 1));
+  for (int j = 1; j <= kChinePoints - 1; ++j) walk.add(P(1, j), P(1, j + 1));
+  for (int i = 1; i <= n - 1; ++i) walk.add(P(i, 13), P(i + 1, 13));
   walk.store(f, maxZ);
 
   const double dz = h.Z[2][13] - h.Z[2][10];

@@ -47,11 +47,17 @@ bool computeAtSliderValue(SharedState& s, const HydroSurfaces& views, int value)
 //
 // Every step lies above the one before it: a step the slider refuses, or
 // one that cannot be interpolated from, is passed over by going on upward.
-// A target that the hull exceeds already at the slider's minimum ends the
-// search there, as one it cannot reach below the maximum ends it at the
-// last step taken.
+// A target lighter than the hull at the start height, or one it exceeds
+// already at the slider's minimum, ends the search there (the steps above
+// may displace less than the start, where no interpolation between them
+// holds), as one it cannot reach below the maximum ends it at the last
+// step taken.
 template <class Slider>
 void searchSteps(Slider& slider, double target, double previous) {
+  if (target < previous) {
+    slider.ComputeAt(slider.Minimum());
+    return;
+  }
   // The step below the first is the start height itself, whatever the
   // last hydrostatic run left.
   double below = slider.Waterline();
@@ -194,10 +200,18 @@ void EnterWaterlineClick(SharedState& s, const HydroSurfaces& views) {
   }
   c.EnterWaterline = true;
   c.HScroll1Visible = true;
+  const int held = c.HScroll1Value;
+  // Figures of a waterline on show (the display switched off and on again
+  // after a search) stay as they are.
+  const bool shown = c.Combo1Visible && s.WaterlineHeight.Num() != 0;
   SetSliderMinimum(s, views, 10);
   SetSliderMaximum(s, views, SliderTenths(s.MaxY.Num()));
   checkPlanWhenNoView(c);
   c.EnterHeelEnabled = true;
+  // A slider that did not move floats the hull where it stands, as a move
+  // would, so that the figures shown and the target of "&Heel" are those
+  // of the waterline drawn.
+  if (c.HScroll1Value == held && !shown) WaterlineSliderChanged(s, views);
 }
 
 void DisplacementClick(SharedState& s, const HydroSurfaces& views) {

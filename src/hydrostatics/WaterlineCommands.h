@@ -29,8 +29,9 @@ void ContoursClick(SharedState& s, const HydroSurfaces& views);
 // the last two steps and puts the result on the slider. Every step lies
 // above the one before it. A target the hull cannot reach below the
 // slider's maximum ends at the last step taken, with WaterlineHeight at
-// that step; a target the hull exceeds at the slider's minimum ends at the
-// minimum, its hydrostatics shown.
+// that step; a target lighter than the hull at the start height, or one it
+// exceeds at the slider's minimum, ends at the minimum, its hydrostatics
+// shown.
 //
 // The steps are worked out on the computation alone, lowering a copy of
 // the slider's maximum below the sheer as the window's slider would, and

@@ -78,6 +78,8 @@ void PutSlider(SharedState& s, const HydroSurfaces& views, const SliderRange& sl
   WaterlineSliderChanged(s, views);
 }
 
+void HoldSlider(SharedState& s, const SliderRange& slider) { store(s, slider); }
+
 void WaterlineSliderChanged(SharedState& s, const HydroSurfaces& views) {
   s.WaterlineHeight = s.Form1.HScroll1Value * 0.1;
   WaterlineHydrostatics(s, views);

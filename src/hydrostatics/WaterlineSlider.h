@@ -54,6 +54,9 @@ struct WindowSlider {
 // Puts the slider at a value and range worked out aside and runs the change
 // steps once there, also when it already stood at that value.
 void PutSlider(SharedState& s, const HydroSurfaces& views, const SliderRange& slider);
+// Puts back a value and range the slider held before, without the change
+// steps: what they computed then is put back with it.
+void HoldSlider(SharedState& s, const SliderRange& slider);
 
 // The change steps at the value held: WaterlineHeight := value x 0.1, the
 // hydrostatics, the repaint of the main window, then a colour-9 line at the

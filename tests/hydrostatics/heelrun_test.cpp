@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "hydrostatics/HeelRun.h"
@@ -16,13 +18,37 @@ namespace {
 
 ScriptedDialogs& Dialogs(SharedState& s) { return static_cast<ScriptedDialogs&>(s.Dialog()); }
 
-// The box: half-breadth 12, sides 0 to 20, 144 long, floating at
-// 6 inches in fresh water with the waterline display on.
-void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60) {
-  SetBox(s, 12);
+// The box: half-breadth 12, sides 0 to 20, 144 long, floating in fresh
+// water as the user floats it: "&Waterline", then the slider moved to
+// `tenths` unless it stands there already.
+void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60, double halfBreadth = 12) {
+  SetBox(s, halfBreadth);
   EnterWaterlineClick(s, h.views());
-  ASSERT_TRUE(SetSliderValue(s, h.views(), tenths));
-  WaterlineSliderChanged(s, h.views());  // also where the slider already stood
+  if (tenths != s.Form1.HScroll1Value) ASSERT_TRUE(SetSliderValue(s, h.views(), tenths));
+}
+
+// "&Heel" answered with `angle`.
+void Heel(SharedState& s, CalcHarness& h, const std::string& angle) {
+  Dialogs(s).inputs.push_back(angle);
+  EnterHeelClick(s, h.views());
+}
+
+// The lowest sheer point of the hull heeled by `degrees`, either half.
+double LowestHeeledSheer(const SharedState& s, double degrees) {
+  const HullGeometry upright = GeometryOf(s, s.Chines());
+  const double a = degrees * SharedState::ShortPi / 180;
+  double lowest = 1000;
+  for (const double turn : {-a, a}) {
+    const HullGeometry half = RotatedHull(upright, turn);
+    for (int j = 1; j <= kChinePoints; ++j) lowest = std::min(lowest, half.Y[half.chines][j]);
+  }
+  return lowest;
+}
+
+// The pounds of a status text's "displ:".
+double DisplacementInStatus(const std::string& status) {
+  const size_t at = status.find("displ:");
+  return at == std::string::npos ? NAN : std::stod(status.substr(at + 6));
 }
 
 // The wall-sided righting lever of the box at draft t with KG 10.
@@ -41,8 +67,8 @@ TEST(HeelDecisionTest, FirstRowThatApplies) {
     // The next waterline from WL 6, worked by hand on the draft above the
     // lowest point: 6 less 0.333 of the draft times the excess over the
     // displacement, or 6 more a tenth of the draft times the shortfall over
-    // the displacement; at the deck edge, one slider step below the lowest
-    // sheer point at 5.66.
+    // the displacement; at the deck edge, just below the lowest sheer
+    // point at 5.66.
     double next;
     bool outOfRange;
   };
@@ -57,10 +83,10 @@ TEST(HeelDecisionTest, FirstRowThatApplies) {
       // hull carries with its deck dry: unless V falls short already, the
       // next pass measures just below the deck edge, and fails there when
       // the hull still falls short.
-      {120, 100, false, true, false, 0, HeelStep::DeckEdge, 5.6, false},
-      {120, 100, true, true, false, 0, HeelStep::DeckEdge, 5.6, false},
-      {100, 100, false, true, false, 0, HeelStep::DeckEdge, 5.6, false},
-      {86, 100, false, true, false, 0, HeelStep::DeckEdge, 5.6, false},
+      {120, 100, false, true, false, 0, HeelStep::DeckEdge, 5.659, false},
+      {120, 100, true, true, false, 0, HeelStep::DeckEdge, 5.659, false},
+      {100, 100, false, true, false, 0, HeelStep::DeckEdge, 5.659, false},
+      {86, 100, false, true, false, 0, HeelStep::DeckEdge, 5.659, false},
       {84, 100, false, true, false, 0, HeelStep::Fail, 0, false},  // floods
       {100, 100, false, true, true, 0, HeelStep::Fail, 0, false},
       {80, 100, false, false, true, 0, HeelStep::Fail, 0, false},  // floods before it carries the target
@@ -216,22 +242,6 @@ TEST(HeelRunTest, NeitherPointsNorOffsetsMove) {
   }
 }
 
-// Heeled far enough, the box's low deck edge starts under the upright
-// waterline; a run that lowers the waterline brings it out again.
-TEST(HeelRunTest, ADeckEdgeUnderWaterAtTheStartStillConverges) {
-  SharedState s;
-  CalcHarness h(s);
-  FloatBox(s, h);      // 747.8 pounds at WL 6
-  s.HeelAngle = 45.0;  // the low deck edge at 8 sin 45 = 5.66
-  s.TargetDisplacement = static_cast<double>(s.Displacement);
-  HeelRunValues v;
-  ASSERT_TRUE(HeelHull(s, h.views(), &v));
-  EXPECT_FALSE(v.SheerUnderWater);
-  EXPECT_NEAR(s.WaterlineHeight.Num(), 3.51, 0.1);
-  EXPECT_LE(std::fabs(v.HeeledDisplacement - 747.8), kHeelTolerance);
-  EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:45.0 degrees, displ:", 0), 0u) << s.Status().Text(1);
-}
-
 TEST(HeelRunTest, TheSampleHullHeeledWithItsSheerUnderWaterConverges) {
   SharedState s;  // the built-in sample hull
   CalcHarness h(s);
@@ -256,108 +266,95 @@ TEST(HeelRunTest, TheSampleHullHeeledWithItsSheerUnderWaterConverges) {
   EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:25.0 degrees, displ:", 0), 0u) << s.Status().Text(1);
 }
 
-// The box from 0 to 20 at WL 10 weighs 1246 pounds; heeled 45 degrees
-// its low deck edge lies at 20 cos 45 - 12 sin 45 = 5.66, and just below
-// it the box carries only 1030 pounds. Heeled 60 the deck edge lies at
-// -0.4, where the box displaces less still.
-TEST(HeelRunTest, AHullThatWouldFloodFails) {
-  for (const double heel : {45.0, 60.0}) {
-    SCOPED_TRACE(heel);
+// Heel runs as the user gives them: the box floated by "&Waterline" and the
+// slider, or by "&Displacement", then "&Heel". A run converges at a
+// waterline that keeps both deck edges dry, within 15 pounds of the
+// upright displacement; a run that fails shows the window exactly as it
+// was before the run (slider, waterline, every figure with those kept for
+// want of a divisor, list, waterplane file) and names where it failed, and
+// the next run aims at the same target.
+TEST(HeelRunTest, HeelRunsThroughTheCommands) {
+  struct Row {
+    const char* name;
+    void (*floatIt)(SharedState&, CalcHarness&);
+    const char* angle;
+    bool converges;
+    double waterline, within;  // converged: where; failed: the WL the status names
+    const char* failedAt;
+  };
+  const Row rows[] = {
+      // 124.6 pounds on a fresh window: "&Waterline" with the slider
+      // untouched floats the box at 1.0, heeled far it floats below WL 0
+      // (truth -3.59 at 45 degrees, -0.78 at 25), within 15 pounds at
+      // about 51 and 100 pounds an inch.
+      {"light box, slider untouched, 45", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 10); }, "45", true,
+       -3.59, 0.3, nullptr},
+      {"light box, slider untouched, 25", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 10); }, "25", true,
+       -0.78, 0.15, nullptr},
+      // 747.8 pounds at WL 6: heeled 45 the low deck edge (5.66) starts
+      // under water, and lowering brings it out again.
+      {"deck edge wet at the start", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 60); }, "45", true, 3.51,
+       0.1, nullptr},
+      // 1034.45 pounds at slider 83: the first pass wets the deck edge at
+      // 5.657 by a hair (1045 pounds, an upper bound); just below it the box
+      // floats at the target.
+      {"deck edge barely wet", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 83); }, "45", true,
+       20 * std::cos(SharedState::ShortPi / 4) - 12 * std::sin(SharedState::ShortPi / 4) - kDeckEdgeClearance,
+       1e-9, nullptr},
+      // Half-breadth 24 at slider 72 (1794.7 pounds) heeled 30: the low deck
+      // edge lies at 5.321, where the box displaces 1799.0 pounds; the
+      // equilibrium is 5.300, deck dry. A whole slider step below the edge
+      // (5.2, 1774 pounds) it failed.
+      {"wide box at its deck edge", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 72, 24); }, "30", true,
+       5.30, 0.025, nullptr},
+      // 1246 pounds at WL 10: heeled 45 just below the deck edge (5.657) the
+      // box carries only 1039 pounds; heeled 60 the edge lies at -0.39.
+      {"floods at 45", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 100); }, "45", false, 0, 0,
+       "Sunk or failed at WL:5.7\" at:45.0 degrees, displ:1039lbs."},
+      {"floods at 60", [](SharedState& s, CalcHarness& h) { FloatBox(s, h, 100); }, "60", false, 0, 0,
+       "Sunk or failed at WL:-0.4\" at:60.0 degrees, displ:"},
+      // Floated at the search's height between the slider's steps (9.973,
+      // the slider at 100 with the figures of WL 10): the window keeps both.
+      {"floods after a search",
+       [](SharedState& s, CalcHarness& h) {
+         SetBox(s, 12);
+         Dialogs(s).inputs.push_back("1243");
+         DisplacementClick(s, h.views());
+         ASSERT_NEAR(s.WaterlineHeight.Num(), 9.973, 0.001);
+       },
+       "45", false, 0, 0, "Sunk or failed at WL:5.7\" at:45.0 degrees, displ:"},
+      // The bottom at 1 inch and WL 1.0: no volume, so the centres of
+      // buoyancy and of lateral area keep their values; the heeled halves'
+      // figures must not take their place.
+      {"afloat on nothing",
+       [](SharedState& s, CalcHarness& h) {
+         SetBox(s, 12, 20, 1);
+         EnterWaterlineClick(s, h.views());
+       },
+       "15", false, 0, 0, "Sunk or failed at WL:"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
     SharedState s;
     CalcHarness h(s);
-    FloatBox(s, h, 100);
-    s.HeelAngle = heel;
-    s.TargetDisplacement = static_cast<double>(s.Displacement);
-    HeelRunValues v;
-    EXPECT_FALSE(HeelHull(s, h.views(), &v));
-    // The last pass measured one slider step below the deck edge.
-    EXPECT_TRUE(v.AtDeckEdge);
-    EXPECT_FALSE(v.SheerUnderWater);
-    EXPECT_NEAR(v.Waterline, heel == 45 ? 5.6 : -0.5, 1e-9);
-    EXPECT_LT(v.HeeledDisplacement, 1246 - kHeelTolerance);
-    if (heel == 45) {
-      EXPECT_NEAR(v.HeeledDisplacement, 1030, 1);
+    r.floatIt(s, h);
+    const float upright = s.Displacement;
+    const UprightShown before(s);
+    Heel(s, h, r.angle);
+    const std::string status = s.Status().Text(1);
+    if (r.converges) {
+      EXPECT_EQ(status.rfind("Heeled WL at:", 0), 0u) << status;
+      EXPECT_NEAR(s.WaterlineHeight.Num(), r.waterline, r.within);
+      EXPECT_LT(s.WaterlineHeight.Num(), LowestHeeledSheer(s, s.HeelAngle.Num()));
+      EXPECT_LE(std::fabs(DisplacementInStatus(status) - upright), kHeelTolerance + 0.5);
+      EXPECT_EQ(s.Displacement, static_cast<float>(TargetOf(upright)));  // the next run's target
+      continue;
     }
-    // The slider is not lowered for the turned points.
-    EXPECT_EQ(s.Form1.HScroll1Max, 200);
-    EXPECT_EQ(s.Status().Text(1), "Sunk or failed at WL:" + FormatNumber(v.Waterline, "0.0") + "\" at:" +
-                                      FormatNumber(heel, "0.0") + " degrees, displ:" +
-                                      FormatNumber(v.HeeledDisplacement, "0") + "lbs. Click \"OD\" logo.");
+    EXPECT_EQ(status.rfind(r.failedAt, 0), 0u) << status;
+    ExpectSameUpright(UprightShown(s), before);
+    Heel(s, h, r.angle);
+    EXPECT_EQ(s.TargetDisplacement.Num(), TargetOf(upright));
   }
-}
-
-// After a failed run the hull is shown upright where the run started: the
-// slider, the results list and the displacement are those of a box that
-// was never heeled, and the next run aims at the same target.
-TEST(HeelRunTest, AFailedRunShowsTheUprightHullAgain) {
-  SharedState fresh;
-  CalcHarness fh(fresh);
-  FloatBox(fresh, fh, 100);
-  fresh.ResultsIndex = 9;
-  ReportResults(fresh);
-
-  SharedState s;
-  CalcHarness h(s);
-  FloatBox(s, h, 100);
-  s.ResultsIndex = 9;
-  Dialogs(s).inputs.push_back("45");
-  EnterHeelClick(s, h.views());
-  const double target = s.TargetDisplacement.Num();
-  EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:5.6\" at:45.0 degrees, displ:", 0), 0u)
-      << s.Status().Text(1);
-  EXPECT_EQ(s.Form1.HScroll1Value, 100);
-  EXPECT_EQ(s.WaterlineHeight.Num(), 10);
-  EXPECT_EQ(s.Displacement, fresh.Displacement);
-  EXPECT_EQ(s.Form1.Combo1Items, fresh.Form1.Combo1Items);
-  EXPECT_EQ(s.Form1.Combo1Text, "Prismatic Coeff: 1.00");
-  EXPECT_TRUE(s.Form1.Combo1Visible);
-
-  Dialogs(s).inputs.push_back("45");
-  EnterHeelClick(s, h.views());
-  EXPECT_EQ(s.TargetDisplacement.Num(), target);
-}
-
-// Light on its flat bottom and heeled far, the box floats with its nominal
-// waterline below 0; WL 1.0 (124.6 pounds) heeled 45 degrees floats at
-// -3.59, its bottom corner at -8.49, its deck edge dry.
-TEST(HeelRunTest, ALightBoxHeeledFarFloatsBelowWaterlineZero) {
-  for (const double heel : {45.0, 25.0}) {
-    SCOPED_TRACE(heel);
-    SharedState s;
-    CalcHarness h(s);
-    FloatBox(s, h, 10);
-    EXPECT_NEAR(s.Displacement, 124.6, 0.05);
-    s.HeelAngle = heel;
-    s.TargetDisplacement = static_cast<double>(s.Displacement);
-    HeelRunValues v;
-    ASSERT_TRUE(HeelHull(s, h.views(), &v));
-    // Within the 15 pounds either way, at about 51 and 100 pounds an inch.
-    EXPECT_NEAR(s.WaterlineHeight.Num(), heel == 45 ? -3.59 : -0.78, heel == 45 ? 0.3 : 0.15);
-    EXPECT_LE(std::fabs(v.HeeledDisplacement - 124.6), kHeelTolerance);
-    EXPECT_FALSE(v.SheerUnderWater);
-    EXPECT_EQ(s.Status().Text(1).rfind("Heeled WL at:" + FormatNumber(heel, "0.0") + " degrees, displ:", 0), 0u)
-        << s.Status().Text(1);
-  }
-}
-
-// At slider 83 (1034.45 pounds) heeled 45 degrees the first pass wets the
-// deck edge at 5.66 by a hair and finds 1045 pounds, an upper bound; just
-// below the edge the box floats at the target.
-TEST(HeelRunTest, ADeckEdgeBarelyWetIsMeasuredJustBelowIt) {
-  SharedState s;
-  CalcHarness h(s);
-  FloatBox(s, h, 83);
-  EXPECT_NEAR(s.Displacement, 1034.45, 0.01);
-  s.HeelAngle = 45.0;
-  s.TargetDisplacement = static_cast<double>(s.Displacement);
-  HeelRunValues v;
-  ASSERT_TRUE(HeelHull(s, h.views(), &v));
-  EXPECT_NEAR(s.WaterlineHeight.Num(), 5.6, 1e-9);
-  EXPECT_LT(s.WaterlineHeight.Num(), v.LowestSheerY);
-  EXPECT_NEAR(v.LowestSheerY, 20 * std::cos(SharedState::ShortPi / 4) - 12 * std::sin(SharedState::ShortPi / 4),
-              1e-9);
-  EXPECT_FALSE(v.SheerUnderWater);
-  EXPECT_LE(std::fabs(v.HeeledDisplacement - 1034.45), kHeelTolerance);
 }
 
 // The 15-degree box at WL 6 keeps the figures its run gave before the
@@ -389,8 +386,7 @@ TEST(HeelRunTest, ARunOutOfPassesFails) {
   EXPECT_EQ(v.Passes, 2);
   EXPECT_EQ(s.Status().Text(1).rfind("Sunk or failed at WL:", 0), 0u) << s.Status().Text(1);
 
-  HeelRunValues all;
-  FloatBox(s, h);
+  HeelRunValues all;  // from the window as the failed run left it
   ASSERT_TRUE(HeelHull(s, h.views(), &all));
   EXPECT_GT(all.Passes, 2);
   EXPECT_LT(all.Passes, kMaxHeelPasses / 10);

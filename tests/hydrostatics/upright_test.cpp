@@ -143,6 +143,46 @@ TEST(UprightTest, StemPointOnTheWaterlineIsTheForwardEnd) {
   EXPECT_EQ(f.WaterlineFwdZ, 3);
 }
 
+// The keel chine rises aft above chine 2, so the transom runs down from
+// the keel chine into the water: the waterline ends where the water meets
+// the transom's edge between chines 1 and 2, aft of where it leaves the
+// keel line (242.207).
+TEST(UprightTest, TheAftEndIsOnATransomRunningDownIntoTheWater) {
+  SharedState s;
+  s.ChineCount = 3;
+  const double offsets[kBulkheads][3][3] = {
+      {{0.026785, 0.244952, 16.910687}, {0.364440, 12.352138, 8.455343}, {0.989666, 48.372600, 0}},
+      {{0.255807, 1.699783, 65.361939}, {3.480544, 12.787638, 65.361939}, {9.451691, 45.775458, 65.361939}},
+      {{0.337040, 3.447237, 132.938601}, {4.585820, 13.748538, 132.938601}, {12.453157, 44.396253, 132.938601}},
+      {{0.328930, 8.051435, 169.913785}, {4.475467, 5.009197, 169.913785}, {12.153484, 44.987617, 169.913785}},
+      {{0.297571, 11.150418, 247.760604}, {4.048801, 2.331823, 243.082198}, {10.994840, 48.231211, 238.403792}},
+  };
+  for (int b = 0; b < kBulkheads; ++b)
+    for (int c = 1; c <= 3; ++c) {
+      s.OffsetX[b][c] = offsets[b][c - 1][0];
+      s.OffsetY[b][c] = offsets[b][c - 1][1];
+      s.OffsetZ[b][c] = offsets[b][c - 1][2];
+    }
+  RunModelRepaint(s);
+  const UprightOutcome out = ComputeUpright(GeometryOf(s, s.Chines()), 10.9163, kFresh, s.MaxZ.Num(), {});
+  ASSERT_FALSE(out.aboveSheer);
+  EXPECT_NEAR(out.figures.WaterlineAftZ, 247.636, 0.0005);
+  EXPECT_NEAR(out.figures.WaterlineLength, 238.178, 0.0005);
+}
+
+// An ordinary hull meets the waterline once on the stem and once on the
+// transom; a keel line with a hump under water adds two crossings between
+// them, which leave the ends where they are.
+TEST(UprightTest, CrossingsBetweenTheEndsLeaveTheEnds) {
+  HullGeometry h = Prism(10, 0, 20, 10);
+  for (int j = 5; j <= 7; ++j) h.Y[1][j] = 8;  // the keel line rises out of the water amidships
+  h.Z[2][1] = -6;                               // the stem rakes forward
+  h.Z[2][13] = 150;                             // and the transom aft
+  const UprightFigures f = ComputeUpright(h, 6, kFresh, 150, {}).figures;
+  EXPECT_NEAR(f.WaterlineFwdZ, -6 * 0.6, 1e-12);
+  EXPECT_NEAR(f.WaterlineAftZ, 144 + 6 * 0.6, 1e-12);
+}
+
 TEST(UprightTest, WaterlineAboveTheSheerIsFlaggedAndIncomplete) {
   UprightFigures before;
   before.CbZ = 1, before.CbY = 2, before.LateralArea = 3, before.WaterlineLength = 4, before.PrismaticCoeff = 5;

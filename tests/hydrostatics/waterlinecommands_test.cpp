@@ -133,6 +133,21 @@ void LowerChinePoints(SharedState& s, double inches) {
   RunModelRepaint(s);
 }
 
+// Auto-Spline off, at every station z = 0, 12, .. 144 the chine points
+// (10, -5), (-10, 5), (10, 15).
+void SetFallingPrism(SharedState& s) {
+  s.Form1.AutoSpline = false;
+  s.ChineCount = 3;
+  const double xy[3][2] = {{10, -5}, {-10, 5}, {10, 15}};
+  for (int c = 1; c <= 3; ++c)
+    for (int j = 1; j <= kChinePoints; ++j) {
+      s.ChinePoints[c][j][1] = xy[c - 1][0];
+      s.ChinePoints[c][j][2] = xy[c - 1][1];
+      s.ChinePoints[c][j][3] = 12.0 * (j - 1);
+    }
+  RunModelRepaint(s);
+}
+
 // Searches whose interpolation falls below the slider's minimum used to
 // cycle through the same slider values for ever. A target lighter than the
 // hull at the minimum ends there, with that waterline's hydrostatics shown
@@ -177,6 +192,15 @@ TEST(DisplacementTest, ATargetLighterThanTheHullAtTheMinimumEndsThere) {
          DisplacementClick(s, h.views());
        },
        0, 0},
+      // A prism whose middle chine crosses the centre line: 259.7 pounds at
+      // WL 0 and less above, where no interpolation from the start holds.
+      {"falling prism",
+       [](SharedState& s, CalcHarness& h) {
+         SetFallingPrism(s);
+         Dialogs(s).inputs.push_back("200");
+         DisplacementClick(s, h.views());
+       },
+       0, 259.652},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,31 +221,6 @@ TEST(DisplacementTest, ATargetLighterThanTheHullAtTheMinimumEndsThere) {
   }
 }
 
-// The state a search leaves, as the user and the files see it.
-struct SearchEnd {
-  double waterline = 0;
-  int value = 0, minimum = 0, maximum = 0;
-  std::vector<double> figures;
-  std::vector<std::string> list;
-  std::string listText, status;
-  std::optional<std::string> file;
-
-  explicit SearchEnd(const SharedState& s)
-      : waterline(s.WaterlineHeight.Num()),
-        value(s.Form1.HScroll1Value),
-        minimum(s.Form1.HScroll1Min),
-        maximum(s.Form1.HScroll1Max),
-        list(s.Form1.Combo1Items),
-        listText(s.Form1.Combo1Text),
-        status(s.Status().Text(1)) {
-    const UprightFigures f = FiguresOf(s);
-    figures = {f.DisplacedVolume, f.Displacement, f.CbX, f.CbY, f.CbZ, f.LateralArea, f.ClaY, f.ClaZ,
-               f.WaterlineFwdZ, f.WaterlineAftZ, f.WaterlineLength, f.DLRatio, f.SLRatio,
-               f.DisplacementSpeed, f.ButtockAngle, f.PrismaticCoeff};
-    file = ReadFileBytes(kWaterplaneFile);
-  }
-};
-
 // The search worked out aside and set once ends exactly where the search
 // that drives the window's slider an inch at a time ends, on hulls short
 // enough for both: an interpolated target, a sheer under water, a hull
@@ -231,6 +230,7 @@ TEST(DisplacementTest, TheSearchSetOnceEndsAsTheSearchByInches) {
     const char* name;
     void (*setup)(SharedState&);
     double target;
+    bool steps = true;
   };
   const Case cases[] = {
       {"box, interpolated", [](SharedState& s) { SetBox(s, 12); }, 600},
@@ -253,7 +253,7 @@ TEST(DisplacementTest, TheSearchSetOnceEndsAsTheSearchByInches) {
       {"box, keel below 0", [](SharedState& s) {
          SetBox(s, 12);
          LowerChinePoints(s, 3);
-       }, 5},
+       }, 5, false},
       {"box, minimum 1 inch",
        [](SharedState& s) {
          SetBox(s, 12);
@@ -275,25 +275,19 @@ TEST(DisplacementTest, TheSearchSetOnceEndsAsTheSearchByInches) {
     SharedState byInches = start;
     CalcHarness slow(byInches);
     SearchTargetWaterlineByInches(byInches, slow.views());
-    const SearchEnd expected(byInches);
+    const UprightShown expected(byInches);
     ASSERT_TRUE(expected.file);
 
     SharedState once = start;
     CalcHarness fast(once);
     SearchTargetWaterline(once, fast.views());
-    const SearchEnd got(once);
+    const UprightShown got(once);
 
-    EXPECT_EQ(got.waterline, expected.waterline);
-    EXPECT_EQ(got.value, expected.value);
-    EXPECT_EQ(got.minimum, expected.minimum);
-    EXPECT_EQ(got.maximum, expected.maximum);
-    EXPECT_EQ(got.figures, expected.figures);
-    EXPECT_EQ(got.list, expected.list);
-    EXPECT_EQ(got.listText, expected.listText);
+    ExpectSameUpright(got, expected);
     EXPECT_EQ(got.status, expected.status);
-    EXPECT_EQ(got.file, expected.file);
     EXPECT_EQ(fast.repaints, 1);
-    EXPECT_GT(slow.repaints, 1);
+    // A target lighter than the hull at the start ends at once.
+    EXPECT_EQ(slow.repaints > 1, c.steps);
   }
 }
 
@@ -367,10 +361,60 @@ TEST(WaterlineItemTest, TogglesTheDisplay) {
   EXPECT_TRUE(s.Form1.EnterWaterline && s.Form1.HScroll1Visible && s.Form1.EnterHeelEnabled && s.Form1.Plan);
   EXPECT_EQ(s.Form1.HScroll1Min, 10);
   EXPECT_EQ(s.Form1.HScroll1Max, 200);
-  EXPECT_EQ(h.repaints, 0);
   EnterWaterlineClick(s, h.views());
   EXPECT_FALSE(s.Form1.EnterWaterline || s.Form1.HScroll1Visible || s.Form1.EnterHeelEnabled);
   EXPECT_TRUE(s.Form1.Plan);
+}
+
+// On a fresh window the slider already holds 10: the hull is floated there
+// as a move of the slider floats it, so that the waterline drawn, the
+// figures listed and the target of "&Heel" agree.
+TEST(WaterlineItemTest, ASliderThatDoesNotMoveFloatsTheHullWhereItStands) {
+  SharedState s;
+  SetBox(s, 12);
+  CalcHarness h(s);
+  ASSERT_EQ(s.Form1.HScroll1Value, 10);
+  EnterWaterlineClick(s, h.views());
+  EXPECT_EQ(h.repaints, 1);
+  EXPECT_DOUBLE_EQ(s.WaterlineHeight.Num(), 1);
+  EXPECT_NEAR(s.Displacement, kPoundsPerInch, 0.01);
+  EXPECT_TRUE(s.Form1.Combo1Visible);
+  EXPECT_EQ(s.Form1.Combo1Items.at(1), "Displacement: 125 lbs");
+  EXPECT_EQ(s.Status().Text(1).substr(0, 7), "WL:1.0\"");
+  EXPECT_TRUE(FileExists(kWaterplaneFile));
+}
+
+// A slider pulled into the new range floats the hull by its own move, once.
+TEST(WaterlineItemTest, ASliderPulledIntoRangeFloatsOnce) {
+  SharedState s;
+  SetBox(s, 12);
+  CalcHarness h(s);
+  ASSERT_TRUE(SetSliderValue(s, h.views(), 5));  // under the display's minimum of 1 inch
+  const int before = h.repaints;
+  EnterWaterlineClick(s, h.views());
+  EXPECT_EQ(h.repaints, before + 1);
+  EXPECT_EQ(s.Form1.HScroll1Value, 10);
+  EXPECT_DOUBLE_EQ(s.WaterlineHeight.Num(), 1);
+}
+
+// Switched off and on after a search, the display keeps the waterline the
+// search found between the slider's steps and every figure shown.
+TEST(WaterlineItemTest, OffAndOnAfterASearchKeepsWhatIsShown) {
+  SharedState s;
+  SetBox(s, 12);
+  CalcHarness h(s);
+  Dialogs(s).inputs.push_back("1243");
+  DisplacementClick(s, h.views());
+  ASSERT_EQ(s.Form1.HScroll1Value, 100);
+  ASSERT_NEAR(s.WaterlineHeight.Num(), 9.973, 0.001);  // interpolated, kept off the slider's grid
+  const UprightShown shown(s);
+  const int repaints = h.repaints;
+  EnterWaterlineClick(s, h.views());
+  EnterWaterlineClick(s, h.views());
+  EXPECT_EQ(h.repaints, repaints);
+  UprightShown expected = shown;
+  expected.minimum = 10;  // the display's own minimum
+  ExpectSameUpright(UprightShown(s), expected);
 }
 
 TEST(ContoursTest, ADotThenLinesAtTheLowerChinesLengthPosition) {

@@ -6,6 +6,7 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/Form1Fixture.h"
+#include "model/SharedState.h"
 
 namespace tarvel {
 namespace {
@@ -38,6 +39,29 @@ TEST_F(Form1CalculationsTest, DisplacementThenHeelLeaveTheHeelLinesInTheList) {
   for (int y = 0; y < image.height() && !found; ++y)
     for (int x = 0; x < image.width() && !found; ++x) found = image.pixelColor(x, y) == blue;
   EXPECT_TRUE(found);
+}
+
+// The box of half-breadth 12, sides 0 to 20, 144 long, 124.6 pounds at
+// 1 inch in fresh water. On a fresh window the slider already holds 10:
+// "&Waterline" floats the box there, and "&Heel" aims at what the list
+// shows.
+TEST_F(Form1CalculationsTest, WaterlineThenHeelOnAFreshWindowAimsAtTheBoxShown) {
+  s.ChineCount = 2;
+  for (int b = 0; b < kBulkheads; ++b) {
+    s.OffsetX[b][1] = 12.0, s.OffsetY[b][1] = 0.0, s.OffsetZ[b][1] = 36.0 * b;
+    s.OffsetX[b][2] = 12.0, s.OffsetY[b][2] = 20.0, s.OffsetZ[b][2] = 36.0 * b;
+  }
+  s.RepaintMainWindow();
+  ASSERT_EQ(s.Chines(), 2);
+  form->EnterWaterline->trigger();
+  EXPECT_EQ(form->HScroll1->value(), 10);
+  EXPECT_EQ(form->Combo1->itemText(1), "Displacement: 125 lbs");
+  dialogs->inputs.push_back("45");
+  form->EnterHeel->trigger();
+  const std::string status = s.Status().Text(1);
+  EXPECT_EQ(status.rfind("Heeled WL at:45.0 degrees, displ:1", 0), 0u) << status;
+  EXPECT_NEAR(s.WaterlineHeight.Num(), -3.59, 0.3);
+  EXPECT_EQ(form->Combo1->currentText(), "Results, Heeled 45.0 degrees");
 }
 
 }  // namespace

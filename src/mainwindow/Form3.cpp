@@ -153,7 +153,7 @@ void Form3::Form_Load() {
   static_cast<PatternOptions&>(s) = PatternOptions{};
   s.Form3.Text6.clear();
   ReadOptionsFile(s);
-  if (s.Form3.Text6.empty()) SetExportPathText(s, DefaultExportFolder(ProgramDirectory()));
+  if (s.Form3.Text6.empty()) SetExportPathText(s, ProgramDirectory());
   loaded_ = true;
   SyncFromState();
   Command1->setFocus();

@@ -66,6 +66,18 @@ std::string pageScaleFault(double length, double width, double aspect, int sheet
   return {};
 }
 
+// Why sheet n did not reach the printer, which ends the run.
+std::string unsentSheetMessage(JobOutcome outcome, PagePrinter& printer, const std::string& printerName, int n) {
+  const std::string sheet = "sheet " + std::to_string(n);
+  const std::string notPrinted = n == 1 ? ": nothing was printed." : ": it and the sheets after it were not printed.";
+  if (outcome == JobOutcome::NoPageFile)
+    return "The temporary folder \"" + printer.PageFolder() + "\" could not hold the page of " + sheet + notPrinted;
+  if (outcome != JobOutcome::Refused) return "The printer could not start the page of " + sheet + notPrinted;
+  std::string reason = printer.RefusalReason();
+  if (!reason.empty() && reason.back() == '.') reason.pop_back();
+  return printerName + " refused the job of " + sheet + (reason.empty() ? "" : " (" + reason + ")") + notPrinted;
+}
+
 }  // namespace
 
 SheetViewRect PrintPageScale(double sheetLength, double sheetWidth, double aspect, int sheet) {
@@ -157,10 +169,7 @@ void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer,
     DrawPrintedSheet(printer.Page(), d, c, aspect, n);
     const JobOutcome outcome = printer.EndDoc();
     if (outcome != JobOutcome::Sent) {
-      const std::string notPrinted = n == 1 ? ": nothing was printed." : ": it and the sheets after it were not printed.";
-      tell(outcome == JobOutcome::Refused
-               ? printerName + " refused the job of sheet " + std::to_string(n) + notPrinted
-               : "The printer could not start the page of sheet " + std::to_string(n) + notPrinted);
+      tell(unsentSheetMessage(outcome, printer, printerName, n));
       return;
     }
     dialogs.Beep();

@@ -32,8 +32,9 @@ void DrawPrintedSheet(DrawingSurface& page, NestingData& d, const NestingControl
 // beep for every sheet. When nothing can be printed (no sheet length, no
 // whole sheet, a sheet size the pages cannot show to scale, no printer, a
 // printer that takes no jobs) it says why once, before any page is started,
-// and prints nothing; a page the printer refuses to start, or a job it
-// refuses to take, ends the run with one message.
+// and prints nothing; a page the printer refuses to start or that cannot be
+// made in its temporary folder, or a job it refuses to take (with the
+// printer's reason), ends the run with one message.
 void PrintSheets(NestingData& d, const NestingControls& c, PagePrinter& printer, Dialogs& dialogs);
 
 }  // namespace tarvel

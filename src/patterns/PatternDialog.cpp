@@ -1,13 +1,11 @@
 #include "patterns/PatternDialog.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 #include <cmath>
 
 #include "model/Controls.h"
 #include "patterns/Frames.h"
-#include "platform/Files.h"
 #include "platform/NumberText.h"
 
 namespace tarvel {
@@ -79,12 +77,6 @@ std::string ExportPathOf(const std::string& text) {
 void SetExportPathText(SharedState& s, const std::string& text) {
   s.Form3.Text6 = text;
   s.ExportPath = ExportPathOf(text);
-}
-
-std::string DefaultExportFolder(const std::string& programFolder) {
-  QFileInfo info(QString::fromStdString(programFolder));
-  if (!programFolder.empty() && info.isDir() && info.isWritable()) return programFolder;
-  return CurrentDirectory();
 }
 
 std::string TodayText() { return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString(); }

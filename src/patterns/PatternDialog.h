@@ -40,10 +40,6 @@ void SetInformationText(SharedState& s, int box, const std::string& text);
 std::string ExportPathOf(const std::string& text);
 void SetExportPathText(SharedState& s, const std::string& text);
 
-// The folder an empty export box starts with: the program's own folder, or
-// the current directory when the program may not write there.
-std::string DefaultExportFolder(const std::string& programFolder);
-
 // "Now": today as month, day and four-digit year, "12-19-2026".
 std::string TodayText();
 

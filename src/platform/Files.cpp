@@ -1,6 +1,5 @@
 #include "platform/Files.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -75,10 +74,7 @@ int DeleteMatching(const std::string& pattern) {
 std::string CurrentDirectory() { return QDir::currentPath().toStdString(); }
 bool SetCurrentDirectory(const std::string& path) { return QDir::setCurrent(q(path)); }
 
-std::string ProgramDirectory() {
-  if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
-  return CurrentDirectory();
-}
+std::string ProgramDirectory() { return CurrentDirectory(); }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   const char sep = QDir::separator().toLatin1();

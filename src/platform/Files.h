@@ -23,6 +23,10 @@ std::vector<std::string> ListMatching(const std::string& folder, const std::stri
 bool WildcardMatch(const std::string& pattern, const std::string& name, bool ignoreCase = false);
 std::string CurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);
+// The program's own folder is the folder it works in, where its shipped
+// files ("rundle.fnt", "persons.fig") are, not the executable's: that is a
+// build or install folder, apart from every other file of the program and
+// often not the user's to write.
 std::string ProgramDirectory();
 // Joins a folder and a name with the native separator, adding one only when
 // the folder does not already end with it.

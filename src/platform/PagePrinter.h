@@ -16,6 +16,9 @@ enum class JobOutcome {
   Sent,
   // No page was open, or the printer refused to start it.
   PageNotStarted,
+  // The page could not be made in the folder it waits in before it goes
+  // to the printer (PageFolder): nothing reached the printer.
+  NoPageFile,
   // The page was drawn, but the printer did not take the job.
   Refused,
 };
@@ -40,6 +43,11 @@ class PagePrinter {
   // Ends the document: the page goes to the printer as one job. Unless it
   // was sent, nothing reached the printer.
   virtual JobOutcome EndDoc() = 0;
+  // The folder a page waits in before it goes to the printer.
+  virtual std::string PageFolder() = 0;
+  // The printer's own words for why it refused the last job; empty when it
+  // gave none.
+  virtual std::string RefusalReason() = 0;
 };
 
 // Records every document as the list of what was drawn on its page.
@@ -61,6 +69,8 @@ class RecordingPagePrinter : public PagePrinter {
   DrawingSurface& Page() override;
   void SetFont(double points, bool bold) override;
   JobOutcome EndDoc() override;
+  std::string PageFolder() override { return pageFolder; }
+  std::string RefusalReason() override { return refusalReason; }
 
   double width, height;
   bool available;
@@ -71,6 +81,11 @@ class RecordingPagePrinter : public PagePrinter {
   // its page is drawn, as a queue does that stops taking jobs mid-run;
   // 0 for none.
   int refusesFromJob = 0;
+  std::string refusalReason;
+  // The folder the pages wait in, and whether no page can be made there
+  // (EndDoc then records nothing).
+  std::string pageFolder = "/tmp";
+  bool noPageFile = false;
   std::vector<Job> jobs;
   // The document being drawn, not yet ended.
   std::unique_ptr<RecordingSurface> open;

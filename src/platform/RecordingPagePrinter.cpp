@@ -27,6 +27,7 @@ JobOutcome RecordingPagePrinter::EndDoc() {
   if (!open) return JobOutcome::PageNotStarted;
   std::unique_ptr<RecordingSurface> page = std::move(open);
   if (refuses) return JobOutcome::PageNotStarted;
+  if (noPageFile) return JobOutcome::NoPageFile;
   if (refusesFromJob > 0 && static_cast<int>(jobs.size()) + 1 >= refusesFromJob) return JobOutcome::Refused;
   jobs.push_back(Job{page->ops, openFontPoints, openBold, page->DrawWidth()});
   return JobOutcome::Sent;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include "mainwindow/Application.h"
@@ -81,8 +82,8 @@ TEST(Form3, LoadsHiddenAsAFixedDialogInItsFirstStates) {
   // frame's line.
   ExpectClearLayout(&f);
   EXPECT_EQ(f.Label3->text().toStdString(), CurrentDirectory());
-  EXPECT_EQ(f.Text6->text().toStdString(), ProgramDirectory());
-  EXPECT_EQ(s.ExportPath, ProgramDirectory() + "/");
+  EXPECT_EQ(f.Text6->text().toStdString(), CurrentDirectory());
+  EXPECT_EQ(s.ExportPath, CurrentDirectory() + "/");
 
   EXPECT_EQ(f.focusWidget(), f.Command1);
   f.show();
@@ -117,7 +118,7 @@ TEST(Form3, TenLinesGiveTheProgramsFolderAsExportPath) {
   Form3 f(s);
   f.Form_Load();
   EXPECT_EQ(boxes(f), "1111111111");
-  EXPECT_EQ(f.Text6->text().toStdString(), ProgramDirectory());
+  EXPECT_EQ(f.Text6->text().toStdString(), CurrentDirectory());
 }
 
 TEST(Form3, NameBoxNormalisesAsTheUserTypes) {
@@ -421,6 +422,33 @@ TEST_F(PatternDialogFromMainWindow, SaveWithExpansionsEndsTheModalShow) {
   EXPECT_TRUE(FileExists("skiff.tvl"));
   EXPECT_EQ(s.Status().Text(1), "Working on...skiff.tvl");
   EXPECT_TRUE(items(form->PatternDialog()->File1).contains("skiff.tvl"));
+}
+
+// The export folder an options file without a path gives is the folder the
+// program works in, beside every other pattern file, and not the folder of
+// its executable.
+TEST_F(PatternDialogFromMainWindow, ARunWithoutAnExportPathExportsIntoTheWorkingFolder) {
+  // "Expansions", "HPGL" and "DXF" ticked, no line 11.
+  ASSERT_TRUE(WriteLines(kOptionsFile, {"1", "1", "1", "1", "0", "0", "0", "0", "0", "0"}));
+  const std::string executableFolder = QCoreApplication::applicationDirPath().toStdString();
+  const auto exports = [](const std::string& folder) {
+    std::vector<std::string> names = ListMatching(folder, "*.plt");
+    for (const std::string& dxf : ListMatching(folder, "*.dxf")) names.push_back(dxf);
+    return names;
+  };
+  const std::vector<std::string> besideTheExecutable = exports(executableFolder);
+  saveCreate([&](Form3& d) { d.Command1->click(); });
+
+  const std::vector<std::string> plt = ListMatching(".", "*.plt"), dxf = ListMatching(".", "*.dxf");
+  EXPECT_FALSE(plt.empty());
+  EXPECT_EQ(plt.size(), dxf.size());
+  EXPECT_TRUE(std::find(plt.begin(), plt.end(), "transom.plt") != plt.end());
+  EXPECT_TRUE(std::find(dxf.begin(), dxf.end(), "transom.dxf") != dxf.end());
+  EXPECT_EQ(exports(executableFolder), besideTheExecutable);
+  // The folder the box took is what the options file keeps.
+  dialogs->answers.push_back(MsgAnswer::No);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(ReadLines(kOptionsFile).value().at(10), CurrentDirectory());
 }
 
 }  // namespace

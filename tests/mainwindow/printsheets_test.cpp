@@ -5,7 +5,9 @@
 // PRINTER and LPDEST, and in TARVEL_PRINT_QUEUE and TARVEL_PRINT_DIR), once
 // as Qt's own PDF output with the default printer's page setup. The queue is
 // also turned away from jobs for a moment (cupsreject) and back (cupsaccept).
-// Without the queue or the tools, the test in question skips.
+// The runs on the queue point TMPDIR at a folder of their own, to see that
+// no page file stays behind. Without the queue or the tools, the test in
+// question skips.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -46,6 +48,34 @@ std::set<fs::path> pdfsIn(const fs::path& dir) {
     if (entry.path().extension() == ".pdf") out.insert(entry.path());
   return out;
 }
+
+std::set<fs::path> filesIn(const fs::path& dir) {
+  std::set<fs::path> out;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(dir, error)) out.insert(entry.path());
+  return out;
+}
+
+// Points TMPDIR, where the printer makes its page files, at `folder` while
+// it lives.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const fs::path& folder)
+      : had_(qEnvironmentVariableIsSet("TMPDIR")), previous_(qgetenv("TMPDIR")) {
+    qputenv("TMPDIR", QByteArray::fromStdString(folder.string()));
+  }
+  ~TemporaryFolder() {
+    if (had_) {
+      qputenv("TMPDIR", previous_);
+    } else {
+      qunsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  bool had_;
+  QByteArray previous_;
+};
 
 // Runs a tool and gives its standard output; empty when it did not run.
 std::string run(const QString& program, const QStringList& args) {
@@ -104,10 +134,27 @@ std::vector<fs::path> newFiles(const Queue& q, const std::set<fs::path>& before,
   return made;
 }
 
+// A run on the queue of the sample hull's nest, with TMPDIR at a folder of
+// the test's own, "tmp", that the printer's page files must not outlive.
+// Skips without the queue.
+class PrintOnTheQueue : public testing::Test {
+ protected:
+  void SetUp() override {
+    queue = printQueue();
+    if (!queue) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
+    nestTheSampleHull(d, c);
+    ASSERT_TRUE(fs::create_directory("tmp"));
+    tmp.emplace(fs::absolute("tmp"));
+  }
+
+  std::optional<Queue> queue;
+  NestingData d;
+  NestingControls c;
+  std::optional<TemporaryFolder> tmp;
+};
+
 // The default printer path: a CUPS queue that turns each job into a PDF file.
-TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
-  const std::optional<Queue> queue = printQueue();
-  if (!queue) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
+TEST_F(PrintOnTheQueue, EachSheetIsAPrintJobOfOnePage) {
   ASSERT_EQ(QPrinterInfo::defaultPrinterName().toStdString(), queue->name)
       << "PRINTER or LPDEST must name the queue for this process";
   QtPagePrinter printer;
@@ -116,15 +163,13 @@ TEST(PrintSheetsTest, EachSheetIsAPrintJobOfOnePage) {
   printer.SetDocumentName(title);
   if (!havePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) not installed";
 
-  NestingData d;
-  NestingControls c;
-  nestTheSampleHull(d, c);
   ASSERT_GE(d.PartCount, 4);
   const std::set<fs::path> before = pdfsIn(queue->folder);
   ScriptedDialogs dialogs;
   PrintSheets(d, c, printer, dialogs);
   EXPECT_EQ(dialogs.beeps, 3);
   ASSERT_EQ(printer.JobsSent(), 3);
+  EXPECT_EQ(filesIn("tmp"), std::set<fs::path>{}) << "a page file stayed behind";
 
   // The queue writes its files after the jobs are sent; a file is whole
   // once pdfinfo reads its page count.
@@ -247,6 +292,8 @@ class SaysItAccepts : public PagePrinter {
   DrawingSurface& Page() override { return printer_.Page(); }
   void SetFont(double points, bool bold) override { printer_.SetFont(points, bold); }
   JobOutcome EndDoc() override { return printer_.EndDoc(); }
+  std::string PageFolder() override { return printer_.PageFolder(); }
+  std::string RefusalReason() override { return printer_.RefusalReason(); }
 
  private:
   PagePrinter& printer_;
@@ -254,13 +301,8 @@ class SaysItAccepts : public PagePrinter {
 
 // A queue that refuses jobs prints nothing and says so once, naming itself:
 // asked before the first sheet, or, when the run did not ask, on the first
-// job sent.
-TEST(PrintSheetsTest, AQueueThatRefusesJobsPrintsNothingAndSaysSo) {
-  const std::optional<Queue> queue = printQueue();
-  if (!queue) GTEST_SKIP() << "no PDF print queue (tools/print-queue.sh sets one up)";
-  NestingData d;
-  NestingControls c;
-  nestTheSampleHull(d, c);
+// job sent, with the reason the queue gives. Neither run leaves a page file.
+TEST_F(PrintOnTheQueue, AQueueThatRefusesJobsPrintsNothingAndSaysSo) {
   const std::string title = "tarvel-refused-" + std::to_string(QCoreApplication::applicationPid());
   const std::set<fs::path> before = pdfsIn(queue->folder);
   {
@@ -286,6 +328,11 @@ TEST(PrintSheetsTest, AQueueThatRefusesJobsPrintsNothingAndSaysSo) {
       const std::string& text = dialogs.messages[1].text;
       EXPECT_NE(text.find("\"" + queue->name + "\""), std::string::npos) << text;
       EXPECT_NE(text.find(asks ? "does not accept jobs" : "sheet 1"), std::string::npos) << text;
+      // The scheduler's own words, which the run's do not hold.
+      if (!asks) {
+        EXPECT_NE(text.find("not accepting jobs"), std::string::npos) << text;
+      }
+      EXPECT_EQ(filesIn("tmp"), std::set<fs::path>{}) << "a page file stayed behind";
     }
   }
   QtPagePrinter printer;
@@ -294,6 +341,46 @@ TEST(PrintSheetsTest, AQueueThatRefusesJobsPrintsNothingAndSaysSo) {
   const std::vector<fs::path> made = newFiles(*queue, before, title);
   EXPECT_TRUE(made.empty()) << made.front();
   for (const fs::path& pdf : made) fs::remove(pdf);
+}
+
+// A sheet the page cannot show to scale is refused after the page's size is
+// read from the queue, and leaves no page file behind.
+TEST_F(PrintOnTheQueue, ASheetThePageCannotHoldLeavesNoPageFile) {
+  d.SheetLength = 5.95e307;
+  d.StripLength = 3 * d.SheetLength;
+  QtPagePrinter printer;
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  EXPECT_EQ(printer.JobsSent(), 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[1].text.find("too large"), std::string::npos) << dialogs.messages[1].text;
+  EXPECT_EQ(filesIn("tmp"), std::set<fs::path>{}) << "a page file stayed behind";
+}
+
+// A TMPDIR that names no folder: the page is made nowhere else, not in the
+// root, and the one message names the folder.
+TEST_F(PrintOnTheQueue, AMissingTemporaryFolderPrintsNothingAndSaysSo) {
+  const auto pageFiles = [] {
+    std::set<fs::path> out;
+    for (const fs::path& p : filesIn("/"))
+      if (p.filename().string().rfind("tarvel-page-", 0) == 0) out.insert(p);
+    return out;
+  };
+  const std::set<fs::path> inTheRoot = pageFiles(), here = filesIn(".");
+  const fs::path missing = fs::absolute("no-such-tmp");
+  TemporaryFolder missingTmp(missing);
+  QtPagePrinter printer;
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  EXPECT_EQ(printer.JobsSent(), 0);
+  EXPECT_EQ(dialogs.beeps, 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);  // the warning, then one message
+  const std::string& text = dialogs.messages[1].text;
+  EXPECT_NE(text.find("\"" + missing.string() + "\""), std::string::npos) << text;
+  EXPECT_NE(text.find("nothing was printed"), std::string::npos) << text;
+  EXPECT_EQ(pageFiles(), inTheRoot);
+  EXPECT_EQ(filesIn("."), here);
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 // A page the printer cannot start (here: a PDF file that cannot be made)

@@ -222,12 +222,13 @@ TEST(SheetPrintingTest, OddButDrawableSheetsPrintTheirBox) {
 TEST(SheetPrintingTest, AJobThePrinterRefusesEndsTheRun) {
   const struct {
     int refusedJob;
+    const char* reason;
     size_t printed;
     const char* sheet;
     const char* what;
   } cases[] = {
-      {1, 0, "sheet 1", "nothing was printed"},
-      {2, 1, "sheet 2", "sheets after it"},
+      {1, "", 0, "sheet 1", "nothing was printed"},
+      {2, "Quota exceeded.", 1, "sheet 2", "sheets after it"},
   };
   for (const auto& t : cases) {
     NestingData d;
@@ -235,6 +236,7 @@ TEST(SheetPrintingTest, AJobThePrinterRefusesEndsTheRun) {
     fill(d, c);
     RecordingPagePrinter printer;
     printer.refusesFromJob = t.refusedJob;
+    printer.refusalReason = t.reason;
     ScriptedDialogs dialogs;
     PrintSheets(d, c, printer, dialogs);
     EXPECT_EQ(printer.jobs.size(), t.printed);
@@ -242,7 +244,32 @@ TEST(SheetPrintingTest, AJobThePrinterRefusesEndsTheRun) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     const std::string& text = dialogs.messages[1].text;
     for (const char* word : {"\"Recorder\"", t.sheet, t.what}) EXPECT_NE(text.find(word), std::string::npos) << text;
+    if (*t.reason) {
+      EXPECT_NE(text.find("Quota exceeded"), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text.find("()"), std::string::npos) << text;
+    }
   }
+}
+
+// A page that cannot be made in the temporary folder is not the printer's
+// fault: the message names the folder.
+TEST(SheetPrintingTest, APageThatCannotBeMadeEndsTheRunNamingItsFolder) {
+  NestingData d;
+  NestingControls c;
+  fill(d, c);
+  RecordingPagePrinter printer;
+  printer.noPageFile = true;
+  printer.pageFolder = "/home/ann/no such tmp";
+  ScriptedDialogs dialogs;
+  PrintSheets(d, c, printer, dialogs);
+  EXPECT_TRUE(printer.jobs.empty());
+  EXPECT_EQ(dialogs.beeps, 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  const std::string& text = dialogs.messages[1].text;
+  for (const char* word : {"\"/home/ann/no such tmp\"", "sheet 1", "nothing was printed"})
+    EXPECT_NE(text.find(word), std::string::npos) << text;
+  EXPECT_EQ(text.find("Recorder"), std::string::npos) << text;
 }
 
 TEST(SheetPrintingTest, NothingPlacedStillPrintsEverySheet) {

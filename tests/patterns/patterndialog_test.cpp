@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QDir>
 
-#include "platform/Files.h"
 #include "support/Repaints.h"
 
 namespace tarvel {
@@ -86,16 +84,6 @@ TEST(PatternDialog, ExportBox) {
     EXPECT_EQ(s.ExportPath, c.path);
     EXPECT_EQ(s.Form3.Text6, c.text);
   }
-}
-
-TEST(PatternDialog, DefaultExportFolderFallsBackToTheCurrentDirectory) {
-  ASSERT_TRUE(QDir().mkdir("bin"));
-  const std::string bin = QDir("bin").absolutePath().toStdString();
-  EXPECT_EQ(DefaultExportFolder(bin), bin);
-  EXPECT_EQ(DefaultExportFolder(bin + "/missing"), CurrentDirectory());
-  ASSERT_TRUE(WriteLines("plain", {"x"}));
-  EXPECT_EQ(DefaultExportFolder(QDir("plain").absolutePath().toStdString()), CurrentDirectory());
-  EXPECT_EQ(DefaultExportFolder(""), CurrentDirectory());
 }
 
 TEST(PatternDialog, NowIsMonthDayYear) {

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,20 @@ std::pair<std::string, std::string> destination(const std::string& printerName) 
   const size_t slash = printerName.find('/');
   if (slash == std::string::npos) return {printerName, {}};
   return {printerName.substr(0, slash), printerName.substr(slash + 1)};
+}
+
+struct FreeDestination {
+  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
+
+// The destination as the scheduler and the user's saved options (an
+// lpoptions instance) give it; none for an unknown name.
+Destination namedDestination(const std::string& printerName) {
+  const auto [name, instance] = destination(printerName);
+  if (name.empty()) return nullptr;
+  return Destination(
+      cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
 // The options Qt's own CUPS submission gives a job of this printer's setup.
@@ -75,15 +90,11 @@ std::string QtPagePrinter::Name() {
 
 bool QtPagePrinter::AcceptsJobs() {
   if (!pdfStem_.empty()) return true;
-  const auto [name, instance] = destination(Name());
-  if (name.empty()) return false;
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+  const Destination dest = namedDestination(Name());
   if (!dest) return false;
   // A scheduler that does not say counts as accepting: only a "false" refuses.
   const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-  const bool accepts = !accepting || std::string(accepting) != "false";
-  cupsFreeDests(1, dest);
-  return accepts;
+  return !accepting || std::string(accepting) != "false";
 }
 
 QPrinter& QtPagePrinter::printer() {
@@ -93,19 +104,31 @@ QPrinter& QtPagePrinter::printer() {
     if (!pdfStem_.empty()) {
       printer_->setOutputFormat(QPrinter::PdfFormat);
       printer_->setOutputFileName(QString::fromStdString(pdfStem_ + "-" + std::to_string(jobs_ + 1) + ".pdf"));
-    } else {
-      // A file name without ".pdf" keeps the printer's own setup, and Qt
-      // then writes the page there instead of sending it.
-      pageFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tarvel-page-XXXXXX");
-      if (pageFile_->open()) {
-        pageFile_->close();
-        printer_->setOutputFileName(pageFile_->fileName());
-      } else {
-        pageFile_.reset();
-      }
     }
   }
   return *printer_;
+}
+
+// Qt gives no temporary path at all for a TMPDIR that names no folder; the
+// folder meant is then the one TMPDIR names.
+std::string QtPagePrinter::PageFolder() {
+  const QString folder = QDir::tempPath();
+  return (folder.isEmpty() ? qEnvironmentVariable("TMPDIR") : folder).toStdString();
+}
+
+// The page file is made when the page is, not with the printer, so that a
+// run refused after reading the page's size leaves none behind; EndDoc
+// removes it. A file name without ".pdf" keeps the printer's own setup, and
+// Qt then writes the page there instead of sending it.
+bool QtPagePrinter::makePageFile(QPrinter& device) {
+  const QString folder = QDir::tempPath();
+  if (folder.isEmpty()) return false;  // the path below would be in the root
+  auto file = std::make_unique<QTemporaryFile>(folder + "/tarvel-page-XXXXXX");
+  if (!file->open()) return false;
+  file->close();
+  device.setOutputFileName(file->fileName());
+  pageFile_ = std::move(file);
+  return true;
 }
 
 // The painter's device is the printable area, in the printer's dots; the
@@ -120,7 +143,8 @@ DrawingSurface& QtPagePrinter::Page() {
     // Without a file to draw the page into, Qt would send the job itself,
     // unseen: the page does not start.
     QPrinter& device = printer();
-    page_ = std::make_unique<PaintSurface>(pdfStem_.empty() && !pageFile_ ? nullptr : &device);
+    const bool drawable = !pdfStem_.empty() || makePageFile(device);
+    page_ = std::make_unique<PaintSurface>(drawable ? &device : nullptr);
   }
   return *page_;
 }
@@ -134,13 +158,22 @@ void QtPagePrinter::SetFont(double points, bool bold) {
 }
 
 JobOutcome QtPagePrinter::submit() {
-  const std::string name = destination(printer_->printerName().toStdString()).first;
+  const std::string printerName = printer_->printerName().toStdString();
   cups_option_t* options = nullptr;
   int count = 0;
   for (const auto& [option, value] : jobOptions(*printer_))
     count = cupsAddOption(option.c_str(), value.c_str(), count, &options);
-  const int job =
-      cupsPrintFile(name.c_str(), pageFile_->fileName().toLocal8Bit().constData(), docName_.c_str(), count, options);
+  // The destination's own options go with the job, as lp sends them, under
+  // the page's: an option the page sets keeps the page's value.
+  if (const Destination dest = namedDestination(printerName)) {
+    for (int i = 0; i < dest->num_options; ++i) {
+      const cups_option_t& saved = dest->options[i];
+      if (!cupsGetOption(saved.name, count, options)) count = cupsAddOption(saved.name, saved.value, count, &options);
+    }
+  }
+  const int job = cupsPrintFile(destination(printerName).first.c_str(),
+                                pageFile_->fileName().toLocal8Bit().constData(), docName_.c_str(), count, options);
+  if (job <= 0) refusal_ = cupsLastErrorString();
   cupsFreeOptions(count, options);
   return job > 0 ? JobOutcome::Sent : JobOutcome::Refused;
 }
@@ -149,6 +182,8 @@ JobOutcome QtPagePrinter::EndDoc() {
   // The painter begins with the first thing drawn; a printer that refused it
   // has no page to send.
   JobOutcome outcome = page_ && page_->Painting() ? JobOutcome::Sent : JobOutcome::PageNotStarted;
+  if (page_ && pdfStem_.empty() && !pageFile_) outcome = JobOutcome::NoPageFile;
+  refusal_.clear();
   if (page_) {
     page_->End();
     page_.reset();

@@ -27,6 +27,8 @@ class QtPagePrinter : public PagePrinter {
   DrawingSurface& Page() override;
   void SetFont(double points, bool bold) override;
   JobOutcome EndDoc() override;
+  std::string PageFolder() override;
+  std::string RefusalReason() override { return refusal_; }
   int JobsSent() const { return jobs_; }
   // Writes each document as a PDF file instead, named the given stem, a
   // hyphen, the document's number from 1 and ".pdf".
@@ -36,6 +38,7 @@ class QtPagePrinter : public PagePrinter {
 
  private:
   QPrinter& printer();
+  bool makePageFile(QPrinter& device);
   JobOutcome submit();
   std::string name_;
   std::string pdfStem_;
@@ -44,6 +47,7 @@ class QtPagePrinter : public PagePrinter {
   // The page of the job being drawn, before it goes to CUPS.
   std::unique_ptr<QTemporaryFile> pageFile_;
   std::unique_ptr<PaintSurface> page_;
+  std::string refusal_;
   int jobs_ = 0;
 };
 

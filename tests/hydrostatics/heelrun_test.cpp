@@ -24,7 +24,9 @@ ScriptedDialogs& Dialogs(SharedState& s) { return static_cast<ScriptedDialogs&>(
 void FloatBox(SharedState& s, CalcHarness& h, int tenths = 60, double halfBreadth = 12) {
   SetBox(s, halfBreadth);
   EnterWaterlineClick(s, h.views());
-  if (tenths != s.Form1.HScroll1Value) ASSERT_TRUE(SetSliderValue(s, h.views(), tenths));
+  if (tenths != s.Form1.HScroll1Value) {
+    ASSERT_TRUE(SetSliderValue(s, h.views(), tenths));
+  }
 }
 
 // "&Heel" answered with `angle`.
